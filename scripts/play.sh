@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs it: in a window when a display is present,
+# otherwise headless for a bounded time, writing PNG screenshots to out/screenshots.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    exec build/release/harrowfell "$@"
+else
+    mkdir -p out/screenshots
+    echo "No display found: running headless, screenshots go to out/screenshots"
+    exec build/release/harrowfell --headless --frames 1800 --screenshot-every 300 --out out/screenshots \
+        --data-dir out/data "$@"
+fi
