@@ -1,0 +1,1 @@
+// Placeholder translation unit while the engine has no sources.
