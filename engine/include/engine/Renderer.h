@@ -1,20 +1,84 @@
-// The software renderer: draws textured and coloured triangles into an RGBA8 frame.
+// The software renderer: draws textured quads and coloured triangles into an RGBA8 frame or a render texture.
 #pragma once
 
+#include "engine/BlendFunc.h"
 #include "engine/Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine
 {
 
+class GLProgramState;
+class Texture2D;
+
+namespace render
+{
+struct Scratch;
+}
+
+/// One textured quad: a rectangle of node space whose points map to texels by an affine map.
+struct TexturedQuad
+{
+    /// The texture; a quad without one draws nothing.
+    const Texture2D* texture = nullptr;
+    /// The quad in node space.
+    Rect local;
+    /// Maps node-space points to texel coordinates (x right, y down, in texels).
+    AffineTransform localToTexel;
+    /// The texels sampling may touch (x, y of the top-left texel, size in texels); filtering never reads past
+    /// it, so neighbours on a sheet do not bleed in. An empty rectangle means the whole texture.
+    Rect texels;
+    /// The vertex colour, multiplied with each texel (0..255 per channel); premultiplied like the texels when
+    /// the drawable's opacity modifies its colour.
+    Color4B color{255, 255, 255, 255};
+    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    /// The program and its uniforms; null draws with the default program.
+    const GLProgramState* program = nullptr;
+
+    /// The quad showing the texel rectangle `texRect` (top-left origin, in texels; for a rotated frame the
+    /// rectangle's size is that of the upright picture, stored turned 90 degrees clockwise in the texture) over
+    /// the node-space rectangle `local`, optionally mirrored.
+    static TexturedQuad forRect(const Texture2D* texture, const Rect& texRect, const Rect& local, bool rotated = false,
+                                bool flippedX = false, bool flippedY = false);
+};
+
+/// A vertex of a coloured triangle: a node-space position and a straight-alpha colour.
+struct ColorVertex
+{
+    Vec2 position;
+    Color4B color;
+};
+
+/// Counters of the current frame (reset by beginFrame).
+struct RenderStats
+{
+    int quads = 0;      ///< textured quads that reached the rasteriser
+    int triangles = 0;  ///< coloured triangles and polygons that reached the rasteriser
+    int culled = 0;     ///< draws skipped because they lay outside the target or the clip
+    long pixels = 0;    ///< pixels written or blended
+};
+
 /// Draws one frame at a time into a CPU pixel buffer of RGBA8 pixels (row 0 is the top row; bytes in memory
 /// are R, G, B, A). One pixel per design point.
+///
+/// Drawing is immediate: each call rasterises at once into the current target, which is the frame, or the
+/// texture of the innermost pushTarget. Transforms handed to the draw calls map node space to the current
+/// target's pixels with y up: (0, 0) is the lower-left corner of the target, (width, height) the upper-right.
+/// A pixel is covered when its centre lies inside the shape (edges shared by two shapes are drawn once).
+/// Colours are premultiplied throughout; blending follows the GL formula with the factors of BlendFunc.
 class Renderer
 {
 public:
-    /// Starts a frame of the given size cleared to `clear`; resizes the buffer when the size changed.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Starts a frame of the given size cleared to `clear`; resizes the buffer when the size changed. Drops any
+    /// target or clip left pushed and resets the stats.
     void beginFrame(int widthPx, int heightPx, Color4B clear);
     /// Finishes the frame; pixels() then holds the finished image until the next beginFrame.
     void endFrame();
@@ -24,11 +88,74 @@ public:
     int width() const { return _width; }
     /// Height of the frame in pixels.
     int height() const { return _height; }
+    /// The frame's pixel at (x, y) counted from the top-left; transparent outside.
+    Color4B pixelAt(int x, int y) const;
+
+    // --- Drawing ---------------------------------------------------------------------------------------------
+    /// Draws a textured quad; `transform` maps its node space to target pixels.
+    void drawQuad(const TexturedQuad& quad, const AffineTransform& transform);
+    /// Draws `count / 3` triangles (each three vertices in a row) with colours interpolated over each.
+    /// The fragment colour is the vertex colour as given (straight alpha); `blend` combines it with the target
+    /// (ALPHA_NON_PREMULTIPLIED is normal blending).
+    void drawTriangles(const ColorVertex* vertices, size_t count, const AffineTransform& transform, BlendFunc blend);
+    /// Draws a convex polygon of one straight-alpha colour (3 to 16 vertices, either winding).
+    void drawConvexPolygon(const Vec2* points, size_t count, Color4B color, const AffineTransform& transform,
+                           BlendFunc blend);
+    /// Fills a node-space rectangle with one straight-alpha colour.
+    void drawRect(const Rect& local, Color4B color, const AffineTransform& transform, BlendFunc blend);
+    /// Draws a straight line of `width` points with square ends, in one straight-alpha colour.
+    void drawLine(Vec2 from, Vec2 to, float width, Color4B color, const AffineTransform& transform, BlendFunc blend);
+    /// Fills the whole current target (within the clip) with a premultiplied colour, ignoring blending.
+    void clearTarget(Color4B premultiplied);
+
+    /// True when the node-space rectangle, transformed, touches the current target within the clip; drawables
+    /// skip themselves (and count as culled) otherwise.
+    bool isVisible(const Rect& local, const AffineTransform& transform) const;
+    /// Records one draw skipped by culling (for the stats).
+    void countCulled() { ++_stats.culled; }
+
+    // --- Clipping, targets, masks ----------------------------------------------------------------------------
+    /// Restricts drawing to `rect` (target pixels, y up) intersected with the current clip, until popClipRect.
+    void pushClipRect(const Rect& rect);
+    void popClipRect();
+    /// The current clip in target pixels (y up), whole pixels.
+    Rect getClipRect() const;
+    /// Sends drawing into `texture` (whose row 0 is then the bottom row) until popTarget. The texture must stay
+    /// alive while pushed. Clips are per target.
+    void pushTarget(Texture2D* texture);
+    void popTarget();
+    /// The texture drawn into now, or null for the frame.
+    Texture2D* currentTarget() const;
+    /// Which channels draws may change (all by default; reset by beginFrame).
+    void setColorMask(bool r, bool g, bool b, bool a);
+
+    /// Counters of the frame so far.
+    const RenderStats& getStats() const { return _stats; }
+    void resetStats() { _stats = {}; }
 
 private:
+    struct Target
+    {
+        Texture2D* texture = nullptr; // null: the frame
+        uint32_t* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        bool bottomUp = false;        // row 0 is the bottom row
+        std::vector<Rect> clips;      // in y-up pixels; the back is current
+    };
+
+    Target& target() { return _targets.back(); }
+    const Target& target() const { return _targets.back(); }
+    void resetTargets();
+    AffineTransform toRows(const Target& t) const;
+
     std::vector<uint32_t> _pixels;
     int _width = 0;
     int _height = 0;
+    std::vector<Target> _targets;
+    uint32_t _colorMask = 0xFFFFFFFFu;
+    RenderStats _stats;
+    std::unique_ptr<render::Scratch> _scratch;
 };
 
 } // namespace engine
