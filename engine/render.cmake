@@ -1,5 +1,13 @@
 # Software renderer, images, textures, sprites, shapes and CPU programs.
 list(APPEND ENGINE_SOURCES
+    src/render/Blend.cpp
+    src/render/GLProgram.cpp
+    src/render/GLProgramCache.cpp
+    src/render/GLProgramState.cpp
+    src/render/Image.cpp
+    src/render/Programs.cpp
+    src/render/Raster.cpp
     src/render/Renderer.cpp
+    src/render/Texture2D.cpp
 )
 list(APPEND ENGINE_LIBS PNG::PNG)

@@ -103,7 +103,8 @@ public:
                            BlendFunc blend);
     /// Fills a node-space rectangle with one straight-alpha colour.
     void drawRect(const Rect& local, Color4B color, const AffineTransform& transform, BlendFunc blend);
-    /// Draws a straight line of `width` points with square ends, in one straight-alpha colour.
+    /// Draws a straight line `width` target pixels wide (as GL line widths, whatever the scale) with flat ends,
+    /// in one straight-alpha colour.
     void drawLine(Vec2 from, Vec2 to, float width, Color4B color, const AffineTransform& transform, BlendFunc blend);
     /// Fills the whole current target (within the clip) with a premultiplied colour, ignoring blending.
     void clearTarget(Color4B premultiplied);

@@ -1,19 +1,406 @@
 #include "engine/Renderer.h"
 
+#include "engine/GLProgramState.h"
+#include "engine/Texture2D.h"
+#include "render/Pixel.h"
+#include "render/Raster.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
 
-void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
+namespace
 {
-    _width = widthPx > 0 ? widthPx : 0;
-    _height = heightPx > 0 ? heightPx : 0;
-    _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
-    uint32_t c = uint32_t(clear.r) | uint32_t(clear.g) << 8 | uint32_t(clear.b) << 16 | uint32_t(clear.a) << 24;
-    std::fill(_pixels.begin(), _pixels.end(), c);
+
+// An affine map in double precision (same layout as AffineTransform).
+struct Affine
+{
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine of(const AffineTransform& t) { return {t.a, t.b, t.c, t.d, t.tx, t.ty}; }
+    Affine operator*(const Affine& t) const
+    {
+        return {a * t.a + c * t.b, b * t.a + d * t.b, a * t.c + c * t.d,
+                b * t.c + d * t.d, a * t.tx + c * t.ty + tx, b * t.tx + d * t.ty + ty};
+    }
+    bool invert(Affine& out) const
+    {
+        double det = a * d - b * c;
+        if (!(std::fabs(det) > 1e-12))
+            return false;
+        double inv = 1.0 / det;
+        out = {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return true;
+    }
+    void apply(double x, double y, double& ox, double& oy) const
+    {
+        ox = a * x + c * y + tx;
+        oy = b * x + d * y + ty;
+    }
+};
+
+bool overlaps(const render::Polygon& p, const render::PixelRect& clip)
+{
+    return p.maxX > clip.x0 && p.minX < clip.x1 && p.maxY > clip.y0 && p.minY < clip.y1;
 }
 
-void Renderer::endFrame() {}
+render::ColorFill uniformFill(Color4B color, BlendFunc blend, uint32_t mask)
+{
+    render::ColorFill fill;
+    fill.uniform = true;
+    fill.color = render::pack(color);
+    fill.blend = render::BlendSetup::make(blend, mask);
+    return fill;
+}
+
+} // namespace
+
+TexturedQuad TexturedQuad::forRect(const Texture2D* texture, const Rect& texRect, const Rect& local, bool rotated,
+                                   bool flippedX, bool flippedY)
+{
+    TexturedQuad q;
+    q.texture = texture;
+    q.local = local;
+    q.texels = rotated ? Rect(texRect.origin.x, texRect.origin.y, texRect.size.height, texRect.size.width) : texRect;
+    float w = local.size.width, h = local.size.height;
+    float sx = w != 0 ? texRect.size.width / w : 0.0f, sy = h != 0 ? texRect.size.height / h : 0.0f;
+    // Local coordinates relative to the quad's lower-left corner, scaled to texels of the upright picture:
+    // lx in [0, texW], ly in [0, texH] (y up). The upright picture's texel (px, py) (y down) is
+    // px = lx, py = texH - ly; flips mirror those.
+    AffineTransform toUpright{sx, 0, 0, -sy, -local.origin.x * sx, texRect.size.height + local.origin.y * sy};
+    if (flippedX)
+        toUpright = AffineTransform{-1, 0, 0, 1, texRect.size.width, 0} * toUpright;
+    if (flippedY)
+        toUpright = AffineTransform{1, 0, 0, -1, 0, texRect.size.height} * toUpright;
+    // A rotated frame keeps the upright picture turned 90 degrees clockwise: upright (px, py) lies at
+    // texel (texH - py, px) of the stored region.
+    AffineTransform place = rotated ? AffineTransform{0, 1, -1, 0, texRect.origin.x + texRect.size.height, texRect.origin.y}
+                                    : AffineTransform::translation(texRect.origin.x, texRect.origin.y);
+    q.localToTexel = place * toUpright;
+    return q;
+}
+
+Renderer::Renderer() : _scratch(std::make_unique<render::Scratch>()) { resetTargets(); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::resetTargets()
+{
+    _targets.clear();
+    Target frame;
+    frame.pixels = _pixels.data();
+    frame.width = _width;
+    frame.height = _height;
+    frame.clips.push_back(Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)));
+    _targets.push_back(frame);
+}
+
+void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
+{
+    _width = std::max(widthPx, 0);
+    _height = std::max(heightPx, 0);
+    _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    std::fill(_pixels.begin(), _pixels.end(), render::pack(clear));
+    _colorMask = 0xFFFFFFFFu;
+    _stats = {};
+    resetTargets();
+}
+
+void Renderer::endFrame()
+{
+    // The frame is what a window shows: opaque. Blend functions that reduce the destination's alpha (GL applies
+    // the colour factors to alpha too) must not leave see-through pixels in screenshots.
+    for (uint32_t& p : _pixels)
+        p |= 0xFF000000u;
+    resetTargets();
+}
+
+Color4B Renderer::pixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return {0, 0, 0, 0};
+    return render::unpack(_pixels[static_cast<size_t>(y) * _width + x]);
+}
+
+AffineTransform Renderer::toRows(const Target& t) const
+{
+    if (t.bottomUp)
+        return AffineTransform::identity();
+    return {1, 0, 0, -1, 0, static_cast<float>(t.height)};
+}
+
+namespace
+{
+
+// A y-up rectangle of target pixels as whole rows of memory: the pixels whose centres lie inside.
+render::PixelRect rowsOf(const Rect& r, int width, int height, bool bottomUp)
+{
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    int x0 = std::clamp(first(r.getMinX()), 0, width), x1 = std::clamp(first(r.getMaxX()), 0, width);
+    int j0 = std::clamp(first(r.getMinY()), 0, height), j1 = std::clamp(first(r.getMaxY()), 0, height);
+    if (bottomUp)
+        return {x0, j0, x1, j1};
+    return {x0, height - j1, x1, height - j0};
+}
+
+} // namespace
+
+void Renderer::drawQuad(const TexturedQuad& quad, const AffineTransform& transform)
+{
+    const Texture2D* tex = quad.texture;
+    if (!tex || tex->getPixelsWide() <= 0 || tex->getPixelsHigh() <= 0 || quad.local.size.width == 0 ||
+        quad.local.size.height == 0)
+        return;
+    Target& t = target();
+    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    const Rect& l = quad.local;
+    double lx[4] = {l.getMinX(), l.getMaxX(), l.getMaxX(), l.getMinX()};
+    double ly[4] = {l.getMinY(), l.getMinY(), l.getMaxY(), l.getMaxY()};
+    double xs[4], ys[4];
+    for (int i = 0; i < 4; ++i)
+        full.apply(lx[i], ly[i], xs[i], ys[i]);
+    render::Polygon poly;
+    if (!poly.setup(xs, ys, 4))
+        return;
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    if (clip.empty() || !overlaps(poly, clip))
+    {
+        ++_stats.culled;
+        return;
+    }
+    Affine inverse;
+    if (!full.invert(inverse))
+        return;
+    Affine texel = Affine::of(quad.localToTexel) * inverse;
+
+    render::TextureFill fill;
+    fill.texels = tex->getPixels();
+    fill.texWidth = tex->getPixelsWide();
+    fill.texHeight = tex->getPixelsHigh();
+    Rect r = quad.texels;
+    if (r.size.width <= 0 || r.size.height <= 0)
+        r = Rect(0, 0, static_cast<float>(fill.texWidth), static_cast<float>(fill.texHeight));
+    fill.clampX0 = std::clamp(static_cast<int>(std::floor(r.getMinX())), 0, fill.texWidth - 1);
+    fill.clampY0 = std::clamp(static_cast<int>(std::floor(r.getMinY())), 0, fill.texHeight - 1);
+    fill.clampX1 = std::clamp(static_cast<int>(std::ceil(r.getMaxX())) - 1, fill.clampX0, fill.texWidth - 1);
+    fill.clampY1 = std::clamp(static_cast<int>(std::ceil(r.getMaxY())) - 1, fill.clampY0, fill.texHeight - 1);
+    fill.smooth = tex->isAntialiased();
+    fill.ux = texel.a;
+    fill.uy = texel.c;
+    fill.u0 = texel.tx;
+    fill.vx = texel.b;
+    fill.vy = texel.d;
+    fill.v0 = texel.ty;
+    fill.color = render::pack(quad.color);
+    fill.texture = tex;
+    if (quad.program)
+    {
+        const GLProgram* program = quad.program->getGLProgram();
+        if (program && !program->isDefault())
+        {
+            fill.colorFunction = program->getColorFunction();
+            if (program->getFragmentFunction())
+                fill.fragmentFunction = &program->getFragmentFunction();
+            fill.uniforms = quad.program->getUniformData();
+        }
+    }
+    fill.blend = render::BlendSetup::make(quad.blend, _colorMask);
+    render::Surface s{t.pixels, t.width, t.height};
+    ++_stats.quads;
+    _stats.pixels += render::fillTextured(s, clip, poly, fill, *_scratch);
+}
+
+void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTransform& transform, BlendFunc blend)
+{
+    Target& t = target();
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    if (clip.empty())
+        return;
+    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    render::Surface s{t.pixels, t.width, t.height};
+    render::ColorFill fill;
+    fill.blend = render::BlendSetup::make(blend, _colorMask);
+    for (size_t i = 0; i + 2 < count; i += 3)
+    {
+        double xs[3], ys[3];
+        for (int k = 0; k < 3; ++k)
+            full.apply(v[i + k].position.x, v[i + k].position.y, xs[k], ys[k]);
+        render::Polygon poly;
+        if (!poly.setup(xs, ys, 3))
+            continue;
+        if (!overlaps(poly, clip))
+        {
+            ++_stats.culled;
+            continue;
+        }
+        const Color4B &c0 = v[i].color, &c1 = v[i + 1].color, &c2 = v[i + 2].color;
+        fill.uniform = c0 == c1 && c1 == c2;
+        fill.color = render::pack(c0);
+        if (!fill.uniform)
+        {
+            // Each channel is the plane through the three vertices' values.
+            double det = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0]);
+            const uint8_t* ch0 = &c0.r;
+            const uint8_t* ch1 = &c1.r;
+            const uint8_t* ch2 = &c2.r;
+            for (int k = 0; k < 4; ++k)
+            {
+                double d1 = double(ch1[k]) - ch0[k], d2 = double(ch2[k]) - ch0[k];
+                double cx = (d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det;
+                double cy = (d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det;
+                fill.cx[k] = static_cast<float>(cx);
+                fill.cy[k] = static_cast<float>(cy);
+                fill.c0[k] = static_cast<float>(ch0[k] - cx * xs[0] - cy * ys[0]);
+            }
+        }
+        ++_stats.triangles;
+        _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
+    }
+}
+
+void Renderer::drawConvexPolygon(const Vec2* points, size_t count, Color4B color, const AffineTransform& transform,
+                                 BlendFunc blend)
+{
+    if (count < 3 || count > static_cast<size_t>(render::Polygon::kMaxEdges))
+        return;
+    Target& t = target();
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    double xs[render::Polygon::kMaxEdges], ys[render::Polygon::kMaxEdges];
+    for (size_t k = 0; k < count; ++k)
+        full.apply(points[k].x, points[k].y, xs[k], ys[k]);
+    render::Polygon poly;
+    if (!poly.setup(xs, ys, static_cast<int>(count)))
+        return;
+    if (clip.empty() || !overlaps(poly, clip))
+    {
+        ++_stats.culled;
+        return;
+    }
+    render::Surface s{t.pixels, t.width, t.height};
+    ++_stats.triangles;
+    _stats.pixels += render::fillColor(s, clip, poly, uniformFill(color, blend, _colorMask), *_scratch);
+}
+
+void Renderer::drawRect(const Rect& local, Color4B color, const AffineTransform& transform, BlendFunc blend)
+{
+    Vec2 p[4] = {{local.getMinX(), local.getMinY()},
+                 {local.getMaxX(), local.getMinY()},
+                 {local.getMaxX(), local.getMaxY()},
+                 {local.getMinX(), local.getMaxY()}};
+    drawConvexPolygon(p, 4, color, transform, blend);
+}
+
+void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4B color, const AffineTransform& transform,
+                        BlendFunc blend)
+{
+    if (!(width > 0))
+        return;
+    Target& t = target();
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    double x0, y0, x1, y1;
+    full.apply(from.x, from.y, x0, y0);
+    full.apply(to.x, to.y, x1, y1);
+    double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 1e-9))
+        return;
+    // The width is in target pixels, as GL line widths are, whatever the node's scale.
+    double nx = -dy / len * width * 0.5, ny = dx / len * width * 0.5;
+    double xs[4] = {x0 + nx, x1 + nx, x1 - nx, x0 - nx};
+    double ys[4] = {y0 + ny, y1 + ny, y1 - ny, y0 - ny};
+    render::Polygon poly;
+    if (!poly.setup(xs, ys, 4))
+        return;
+    if (clip.empty() || !overlaps(poly, clip))
+    {
+        ++_stats.culled;
+        return;
+    }
+    render::Surface s{t.pixels, t.width, t.height};
+    ++_stats.triangles;
+    _stats.pixels += render::fillColor(s, clip, poly, uniformFill(color, blend, _colorMask), *_scratch);
+}
+
+void Renderer::clearTarget(Color4B premultiplied)
+{
+    Target& t = target();
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    uint32_t c = render::pack(premultiplied);
+    for (int row = clip.y0; row < clip.y1; ++row)
+    {
+        uint32_t* p = t.pixels + static_cast<size_t>(row) * t.width;
+        if (_colorMask == 0xFFFFFFFFu)
+            std::fill(p + clip.x0, p + clip.x1, c);
+        else
+            for (int x = clip.x0; x < clip.x1; ++x)
+                p[x] = (c & _colorMask) | (p[x] & ~_colorMask);
+    }
+}
+
+bool Renderer::isVisible(const Rect& local, const AffineTransform& transform) const
+{
+    const Target& t = target();
+    Rect box = transform.applyToRect(local);
+    const Rect& clip = t.clips.back();
+    return box.getMaxX() > clip.getMinX() && box.getMinX() < clip.getMaxX() && box.getMaxY() > clip.getMinY() &&
+           box.getMinY() < clip.getMaxY();
+}
+
+void Renderer::pushClipRect(const Rect& rect)
+{
+    Target& t = target();
+    const Rect& cur = t.clips.back();
+    float x0 = std::max(cur.getMinX(), rect.getMinX()), y0 = std::max(cur.getMinY(), rect.getMinY());
+    float x1 = std::min(cur.getMaxX(), rect.getMaxX()), y1 = std::min(cur.getMaxY(), rect.getMaxY());
+    t.clips.push_back(Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)));
+}
+
+void Renderer::popClipRect()
+{
+    Target& t = target();
+    if (t.clips.size() > 1)
+        t.clips.pop_back();
+}
+
+Rect Renderer::getClipRect() const
+{
+    const Target& t = target();
+    render::PixelRect r = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    if (r.empty())
+        return {};
+    float y0 = t.bottomUp ? r.y0 : t.height - r.y1;
+    return Rect(static_cast<float>(r.x0), y0, static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0));
+}
+
+void Renderer::pushTarget(Texture2D* texture)
+{
+    Target t;
+    t.texture = texture;
+    if (texture)
+    {
+        t.pixels = texture->getMutablePixels();
+        t.width = texture->getPixelsWide();
+        t.height = texture->getPixelsHigh();
+    }
+    t.bottomUp = true;
+    t.clips.push_back(Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height)));
+    _targets.push_back(std::move(t));
+}
+
+void Renderer::popTarget()
+{
+    if (_targets.size() > 1)
+        _targets.pop_back();
+}
+
+Texture2D* Renderer::currentTarget() const { return target().texture; }
+
+void Renderer::setColorMask(bool r, bool g, bool b, bool a)
+{
+    _colorMask = (r ? 0xFFu : 0u) | (g ? 0xFF00u : 0u) | (b ? 0xFF0000u : 0u) | (a ? 0xFF000000u : 0u);
+}
 
 } // namespace engine

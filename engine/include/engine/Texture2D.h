@@ -1,0 +1,64 @@
+// A texture: premultiplied RGBA8 texels in CPU memory, with its filtering mode.
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+class Image;
+
+/// Texels are kept premultiplied by their alpha, packed as uint32 values whose bytes in memory are R, G, B, A.
+/// Row 0 is the top row of an image (texel coordinates: x right, y down). The texture of a render texture is
+/// the exception: its row 0 is the bottom row of what was drawn, so a sprite showing it is flipped vertically.
+/// Textures are made with `new` (count 1, owned by the caller) or through TextureCache.
+class Texture2D : public Ref
+{
+public:
+    Texture2D() = default;
+
+    /// Takes the pixels of an image (straight alpha), premultiplying them. False for an empty image.
+    bool initWithImage(const Image* image);
+    /// Takes `width` x `height` RGBA8 pixels, row 0 at the top; `premultiplied` says whether their colour is
+    /// already multiplied by alpha. False when the size is not positive or `rgba` is null.
+    bool initWithRGBA(const uint8_t* rgba, int width, int height, bool premultiplied = false);
+    /// A transparent black texture of the given size (render textures). False when the size is not positive.
+    bool initEmpty(int width, int height);
+
+    /// Width in texels.
+    int getPixelsWide() const { return _width; }
+    /// Height in texels.
+    int getPixelsHigh() const { return _height; }
+    /// Size in points (one point per texel).
+    Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    /// Always true: texels are stored premultiplied.
+    bool hasPremultipliedAlpha() const { return true; }
+
+    /// Nearest-texel sampling from now on (pixel art, aliased text).
+    void setAliasTexParameters() { _smooth = false; }
+    /// Bilinear sampling from now on (the default).
+    void setAntiAliasTexParameters() { _smooth = true; }
+    /// True when sampling is bilinear.
+    bool isAntialiased() const { return _smooth; }
+
+    /// The premultiplied texels, row after row (width() per row).
+    const uint32_t* getPixels() const { return _pixels.data(); }
+    /// The texels for writing (render targets, generated textures).
+    uint32_t* getMutablePixels() { return _pixels.data(); }
+    /// The premultiplied texel at (x, y) in texel coordinates (row 0 at the top), or transparent outside.
+    Color4B getPixel(int x, int y) const;
+    /// Replaces the texels with straight-alpha RGBA8 pixels of the same size; false when sizes differ.
+    bool updateWithRGBA(const uint8_t* rgba, int width, int height);
+
+private:
+    std::vector<uint32_t> _pixels;
+    int _width = 0;
+    int _height = 0;
+    bool _smooth = true;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+// Scan conversion of convex polygons into spans, and the span loops for textured and coloured fills.
+#pragma once
+
+#include "engine/GLProgram.h"
+#include "render/Blend.h"
+
+#include <cstdint>
+
+namespace engine
+{
+class Texture2D;
+}
+
+namespace engine::render
+{
+
+/// Pixels in memory order: `rows` rows of `width` pixels; row r covers y in [r, r + 1) of raster space.
+struct Surface
+{
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+/// Whole-pixel rectangle of raster space: x in [x0, x1), rows in [y0, y1).
+struct PixelRect
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+/// A convex polygon of raster space (x right, y = row) as half-planes a*x + b*y + c >= 0. A pixel belongs to it
+/// when its centre does; a centre exactly on an edge belongs to one side only, so neighbours never overlap.
+struct Polygon
+{
+    static constexpr int kMaxEdges = 16;
+    struct Edge
+    {
+        double a, b, c;
+        double invA;
+    };
+    Edge edges[kMaxEdges];
+    int count = 0;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    /// False for fewer than 3 points, more than kMaxEdges, or no area.
+    bool setup(const double* xs, const double* ys, int n);
+    /// The covered pixel range of one row, clipped to [clipX0, clipX1); false when empty.
+    bool span(int row, int clipX0, int clipX1, int& x0, int& x1) const;
+    /// The rows the polygon may cover, clipped.
+    void rows(const PixelRect& clip, int& y0, int& y1) const;
+};
+
+/// Working memory of the span loops, reused from draw to draw.
+struct Scratch
+{
+    static constexpr int kChunk = 512;
+    uint32_t colors[kChunk];
+};
+
+/// Everything the textured span loop needs, set up once per quad.
+struct TextureFill
+{
+    const uint32_t* texels = nullptr;
+    int texWidth = 0;
+    int texHeight = 0;
+    int clampX0 = 0, clampY0 = 0, clampX1 = 0, clampY1 = 0; // inclusive texel bounds
+    bool smooth = false;
+    // texel coordinate of a raster point (x, y): u = ux*x + uy*y + u0, v = vx*x + vy*y + v0
+    double ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
+    uint32_t color = 0xFFFFFFFFu;
+    const Texture2D* texture = nullptr;
+    GLProgram::ColorFunction colorFunction = nullptr;
+    const GLProgram::FragmentFunction* fragmentFunction = nullptr;
+    const float* uniforms = nullptr;
+    BlendSetup blend;
+};
+
+/// Draws the polygon textured; returns the number of pixels touched.
+long fillTextured(Surface& s, const PixelRect& clip, const Polygon& poly, const TextureFill& fill, Scratch& scratch);
+
+/// Colour over raster space: each channel (straight, 0..255 floats) c = cx*x + cy*y + c0.
+struct ColorFill
+{
+    bool uniform = true;
+    uint32_t color = 0; // the uniform colour (straight alpha)
+    float cx[4] = {}, cy[4] = {}, c0[4] = {};
+    BlendSetup blend;
+};
+
+/// Draws the polygon in colour; returns the number of pixels touched.
+long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const ColorFill& fill, Scratch& scratch);
+
+} // namespace engine::render

@@ -1,0 +1,57 @@
+#include "engine/Texture2D.h"
+
+#include "engine/Image.h"
+#include "render/Pixel.h"
+
+namespace engine
+{
+
+bool Texture2D::initWithImage(const Image* image)
+{
+    if (!image)
+        return false;
+    return initWithRGBA(image->getData(), image->getWidth(), image->getHeight(), false);
+}
+
+bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool premultiplied)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    size_t n = _pixels.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        const uint8_t* p = rgba + i * 4;
+        uint32_t c = render::pack(p[0], p[1], p[2], p[3]);
+        _pixels[i] = premultiplied ? c : render::premultiply(c);
+    }
+    return true;
+}
+
+bool Texture2D::initEmpty(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    return true;
+}
+
+Color4B Texture2D::getPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return {0, 0, 0, 0};
+    return render::unpack(_pixels[static_cast<size_t>(y) * _width + x]);
+}
+
+bool Texture2D::updateWithRGBA(const uint8_t* rgba, int width, int height)
+{
+    if (!rgba || width != _width || height != _height || width <= 0)
+        return false;
+    return initWithRGBA(rgba, width, height, false);
+}
+
+} // namespace engine
