@@ -1,0 +1,449 @@
+#include "platform/GameServices.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace platform
+{
+
+namespace
+{
+
+std::unique_ptr<GameServices>& installed()
+{
+    static std::unique_ptr<GameServices> instance;
+    return instance;
+}
+
+std::string escapeName(const std::string& name)
+{
+    std::string out;
+    for (unsigned char c : name)
+    {
+        if (c <= ' ' || c == '%' || c == 0x7f)
+        {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
+            out += buffer;
+        }
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool unescapeName(const std::string& text, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '%')
+        {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return false;
+        unsigned value = 0;
+        if (std::sscanf(text.c_str() + i + 1, "%2x", &value) != 1)
+            return false;
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return !out.empty();
+}
+
+} // namespace
+
+GameServices::GameServices(Config config) : m_config(std::move(config)), m_queue(m_config.mode) {}
+
+GameServices::~GameServices()
+{
+    m_queue.clear();
+    std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+    m_listener = nullptr;
+}
+
+GameServices* GameServices::install(Config config)
+{
+    installed() = std::make_unique<GameServices>(std::move(config));
+    return installed().get();
+}
+
+void GameServices::uninstall()
+{
+    installed().reset();
+}
+
+GameServices* GameServices::getInstance()
+{
+    return installed().get();
+}
+
+void GameServices::record(std::string call)
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    m_calls.push_back(std::move(call));
+}
+
+std::vector<std::string> GameServices::getCalls() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_calls;
+}
+
+void GameServices::clearCalls()
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    m_calls.clear();
+}
+
+void GameServices::setListener(GameServicesListener* listener)
+{
+    std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+    m_listener = listener;
+}
+
+void GameServices::answer(std::function<void(GameServicesListener&)> call)
+{
+    m_queue.post(m_config.latency, [this, call = std::move(call)] {
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (m_listener)
+            call(*m_listener);
+    });
+}
+
+void GameServices::init()
+{
+    record("init");
+    std::lock_guard<std::mutex> lock(m_state);
+    loadLocked();
+}
+
+void GameServices::setSignInOutcome(int code)
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    m_signInOutcome = code;
+}
+
+void GameServices::setFailSaves(bool fail)
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    m_failSaves = fail;
+}
+
+void GameServices::signIn(bool showUi)
+{
+    record(showUi ? "signIn ui" : "signIn");
+    m_queue.post(m_config.latency, [this] {
+        int code = kConnected;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            code = m_signInOutcome;
+            if (code == kConnected)
+            {
+                m_signedIn = true;
+                m_knownPlayer = true;
+                saveLocked();
+            }
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (m_listener)
+            m_listener->onConnectionStatusChanged(code);
+    });
+}
+
+void GameServices::signOut()
+{
+    record("signOut");
+    m_queue.post(m_config.latency, [this] {
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            m_signedIn = false;
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (m_listener)
+            m_listener->onConnectionStatusChanged(kDisconnected);
+    });
+}
+
+bool GameServices::isSignedIn() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_signedIn;
+}
+
+std::string GameServices::getPlayerId() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_signedIn ? "local-player" : "";
+}
+
+void GameServices::submitScore(const std::string& leaderboard, long score)
+{
+    record("submitScore " + leaderboard + " " + std::to_string(score));
+    m_queue.post(m_config.latency, [this, leaderboard, score] {
+        bool best = false;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            if (!m_signedIn)
+                return;
+            auto it = m_scores.find(leaderboard);
+            best = it == m_scores.end() || score > it->second;
+            if (best)
+            {
+                m_scores[leaderboard] = score;
+                saveLocked();
+            }
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (m_listener)
+            m_listener->onScoreSubmitted(leaderboard, score, best, best, best);
+    });
+}
+
+void GameServices::showAllLeaderboards()
+{
+    record("showAllLeaderboards");
+    std::lock_guard<std::mutex> lock(m_state);
+    m_lastScreen = describeLeaderboardsLocked();
+}
+
+void GameServices::showLeaderboard(const std::string& leaderboard)
+{
+    record("showLeaderboard " + leaderboard);
+    std::lock_guard<std::mutex> lock(m_state);
+    auto it = m_scores.find(leaderboard);
+    m_lastScreen = "Leaderboard " + leaderboard + ": " + (it == m_scores.end() ? "no score" : std::to_string(it->second));
+}
+
+void GameServices::getMyScore(const std::string& leaderboard, int timeSpan, int collection)
+{
+    record("getMyScore " + leaderboard + " " + std::to_string(timeSpan) + " " + std::to_string(collection));
+    m_queue.post(m_config.latency, [this, leaderboard, timeSpan, collection] {
+        long score = -1;
+        bool signedIn = false;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            signedIn = m_signedIn;
+            auto it = m_scores.find(leaderboard);
+            if (it != m_scores.end())
+                score = it->second;
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (!m_listener)
+            return;
+        if (signedIn && score >= 0)
+            m_listener->onMyScore(leaderboard, timeSpan, collection, score);
+        else
+            m_listener->onMyScoreError(leaderboard, timeSpan, collection, kErrorNotSignedIn,
+                                       signedIn ? "no score" : "not signed in");
+    });
+}
+
+void GameServices::loadAchievements(bool reload)
+{
+    record(reload ? "loadAchievements reload" : "loadAchievements");
+    m_queue.post(m_config.latency, [this, reload] {
+        std::string data;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            data = describeAchievementsLocked();
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (m_listener)
+            m_listener->onAchievementsLoaded(reload, data);
+    });
+}
+
+void GameServices::unlockAchievement(const std::string& achievement)
+{
+    record("unlockAchievement " + achievement);
+    m_queue.post(m_config.latency, [this, achievement] {
+        bool signedIn = false;
+        bool newly = false;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            signedIn = m_signedIn;
+            if (signedIn)
+            {
+                Achievement& a = m_achievements[achievement];
+                newly = !a.unlocked;
+                a.unlocked = true;
+                saveLocked();
+            }
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (!m_listener)
+            return;
+        if (signedIn)
+            m_listener->onAchievementUnlocked(achievement, newly);
+        else
+            m_listener->onAchievementUnlockError(achievement, kErrorNotSignedIn, "not signed in");
+    });
+}
+
+void GameServices::incrementAchievement(const std::string& achievement, double steps)
+{
+    record("incrementAchievement " + achievement + " " + std::to_string(steps));
+    m_queue.post(m_config.latency, [this, achievement, steps] {
+        bool signedIn = false;
+        bool reached = false;
+        double total = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_state);
+            signedIn = m_signedIn;
+            if (signedIn)
+            {
+                Achievement& a = m_achievements[achievement];
+                a.steps += steps;
+                total = a.steps;
+                reached = !a.unlocked && a.steps >= m_config.incrementTarget;
+                a.unlocked = a.unlocked || reached;
+                saveLocked();
+            }
+        }
+        std::lock_guard<std::recursive_mutex> delivery(m_delivery);
+        if (!m_listener)
+            return;
+        if (!signedIn)
+        {
+            m_listener->onIncrementalAchievementStepError(achievement, steps, kErrorNotSignedIn, "not signed in");
+            return;
+        }
+        m_listener->onIncrementalAchievementStep(achievement, total);
+        if (reached)
+            m_listener->onIncrementalAchievementUnlocked(achievement);
+    });
+}
+
+void GameServices::showAchievements()
+{
+    record("showAchievements");
+    std::lock_guard<std::mutex> lock(m_state);
+    m_lastScreen = describeAchievementsLocked();
+}
+
+void GameServices::resetAchievements()
+{
+    record("resetAchievements");
+    std::lock_guard<std::mutex> lock(m_state);
+    m_achievements.clear();
+    saveLocked();
+}
+
+long GameServices::getBestScore(const std::string& leaderboard) const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    auto it = m_scores.find(leaderboard);
+    return it == m_scores.end() ? -1 : it->second;
+}
+
+bool GameServices::isAchievementUnlocked(const std::string& achievement) const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    auto it = m_achievements.find(achievement);
+    return it != m_achievements.end() && it->second.unlocked;
+}
+
+double GameServices::getAchievementSteps(const std::string& achievement) const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    auto it = m_achievements.find(achievement);
+    return it == m_achievements.end() ? 0 : it->second.steps;
+}
+
+std::string GameServices::getLastScreen() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_lastScreen;
+}
+
+std::string GameServices::describeLeaderboardsLocked() const
+{
+    std::string text = "Leaderboards:";
+    if (m_scores.empty())
+        text += " none yet";
+    for (const auto& [name, score] : m_scores)
+        text += "\n  " + name + ": " + std::to_string(score);
+    return text;
+}
+
+std::string GameServices::describeAchievementsLocked() const
+{
+    std::string text = "Achievements:";
+    if (m_achievements.empty())
+        text += " none yet";
+    for (const auto& [name, a] : m_achievements)
+    {
+        std::ostringstream line;
+        line << "\n  " << name << (a.unlocked ? " unlocked" : " locked") << " " << a.steps;
+        text += line.str();
+    }
+    return text;
+}
+
+bool GameServices::saveLocked() const
+{
+    if (m_config.storePath.empty())
+        return true;
+    if (m_failSaves)
+        return false;
+    std::ostringstream out;
+    out << "harrowfell-game-services 1\n";
+    out << "player " << (m_knownPlayer ? 1 : 0) << "\n";
+    for (const auto& [name, score] : m_scores)
+        out << "score " << escapeName(name) << " " << score << "\n";
+    for (const auto& [name, a] : m_achievements)
+        out << "achievement " << escapeName(name) << " " << (a.unlocked ? 1 : 0) << " " << a.steps << "\n";
+    // Write beside the file and rename over it, so a crash leaves the old or the new file whole.
+    const std::string temp = m_config.storePath + ".tmp";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        file.flush();
+        if (!file)
+            return false;
+    }
+    return std::rename(temp.c_str(), m_config.storePath.c_str()) == 0;
+}
+
+void GameServices::loadLocked()
+{
+    if (m_config.storePath.empty())
+        return;
+    std::ifstream file(m_config.storePath, std::ios::binary);
+    std::string line;
+    if (!file || !std::getline(file, line) || line != "harrowfell-game-services 1")
+        return; // missing or not ours: start empty, the next save writes a good file
+    while (std::getline(file, line))
+    {
+        std::istringstream in(line);
+        std::string kind;
+        std::string rawName;
+        std::string name;
+        in >> kind;
+        if (kind == "player")
+        {
+            int known = 0;
+            if (in >> known)
+                m_knownPlayer = known != 0;
+        }
+        else if (kind == "score")
+        {
+            long score = 0;
+            if (in >> rawName >> score && unescapeName(rawName, name))
+                m_scores[name] = score;
+        }
+        else if (kind == "achievement")
+        {
+            int unlocked = 0;
+            double steps = 0;
+            if (in >> rawName >> unlocked >> steps && unescapeName(rawName, name))
+                m_achievements[name] = Achievement{unlocked != 0, steps};
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,187 @@
+#include "AudioFixtures.h"
+#include "platform/GameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+using platform::CallbackQueue;
+using platform::GameServices;
+
+namespace
+{
+
+struct Recorder : platform::GameServicesListener
+{
+    std::vector<std::string> heard;
+    std::vector<std::thread::id> threads;
+    void note(std::string s)
+    {
+        heard.push_back(std::move(s));
+        threads.push_back(std::this_thread::get_id());
+    }
+    void onConnectionStatusChanged(int status) override { note("connection " + std::to_string(status)); }
+    void onScoreSubmitted(const std::string& name, long score, bool day, bool, bool) override
+    {
+        note("score " + name + " " + std::to_string(score) + (day ? " best" : ""));
+    }
+    void onAchievementUnlocked(const std::string& name, bool newly) override
+    {
+        note("unlocked " + name + (newly ? " new" : ""));
+    }
+    void onAchievementUnlockError(const std::string& name, int, const std::string&) override
+    {
+        note("unlock error " + name);
+    }
+    void onIncrementalAchievementStep(const std::string& name, double steps) override
+    {
+        note("step " + name + " " + std::to_string(static_cast<int>(steps)));
+    }
+    void onIncrementalAchievementUnlocked(const std::string& name) override { note("inc unlocked " + name); }
+    void onMyScore(const std::string& name, int, int, long score) override
+    {
+        note("my " + name + " " + std::to_string(score));
+    }
+};
+
+GameServices::Config manual(const std::string& path)
+{
+    GameServices::Config c;
+    c.storePath = path;
+    c.mode = CallbackQueue::Mode::Manual;
+    c.latency = 0.5;
+    c.incrementTarget = 10;
+    return c;
+}
+
+} // namespace
+
+TEST(GameServices, AnswersLaterFromItsOwnThreadAndKeepsItsFile)
+{
+    fixtures::TempDir dir;
+    const std::string file = dir.file("GameServices.dat");
+    Recorder rec;
+    {
+        GameServices gs(manual(file));
+        gs.setListener(&rec);
+        gs.init();
+        gs.signIn(true);
+        EXPECT_FALSE(gs.isSignedIn()) << "signing in takes a while";
+        gs.getQueue().advance(0.4);
+        EXPECT_EQ(gs.getQueue().pumpOnThread(), 0);
+        gs.getQueue().advance(0.1);
+        EXPECT_EQ(gs.getQueue().pumpOnThread(), 1);
+        EXPECT_TRUE(gs.isSignedIn());
+        EXPECT_EQ(gs.getPlayerId(), "local-player");
+        gs.submitScore("Campaign 1", 1200);
+        gs.submitScore("Campaign 1", 900);
+        gs.unlockAchievement("coins100");
+        gs.unlockAchievement("coins100");
+        gs.incrementAchievement("steps", 6);
+        gs.incrementAchievement("steps", 6);
+        gs.getMyScore("Campaign 1", 2, 0);
+        gs.getQueue().advance(0.5);
+        gs.getQueue().pumpOnThread();
+        EXPECT_NE(rec.threads.back(), std::this_thread::get_id());
+    }
+    const std::vector<std::string> expected = {
+        "connection 1000",   "score Campaign 1 1200 best", "score Campaign 1 900", "unlocked coins100 new",
+        "unlocked coins100", "step steps 6",               "step steps 12",        "inc unlocked steps",
+        "my Campaign 1 1200"};
+    EXPECT_EQ(rec.heard, expected);
+
+    GameServices again(manual(file));
+    again.init();
+    EXPECT_FALSE(again.isSignedIn()) << "each launch signs in anew";
+    EXPECT_EQ(again.getBestScore("Campaign 1"), 1200);
+    EXPECT_TRUE(again.isAchievementUnlocked("coins100"));
+    EXPECT_DOUBLE_EQ(again.getAchievementSteps("steps"), 12);
+    again.showAllLeaderboards();
+    EXPECT_NE(again.getLastScreen().find("Campaign 1: 1200"), std::string::npos);
+    again.showAchievements();
+    EXPECT_NE(again.getLastScreen().find("coins100 unlocked"), std::string::npos);
+}
+
+TEST(GameServices, SignedOutRequestsAndInjectedFailures)
+{
+    Recorder rec;
+    GameServices gs(manual(""));
+    gs.setListener(&rec);
+    gs.submitScore("RAID", 5);
+    gs.unlockAchievement("points100");
+    gs.setSignInOutcome(GameServices::kSignInCancelled);
+    gs.signIn(false);
+    gs.getQueue().advance(1);
+    gs.getQueue().pump();
+    EXPECT_FALSE(gs.isSignedIn());
+    EXPECT_EQ(gs.getBestScore("RAID"), -1);
+    EXPECT_EQ(rec.heard, (std::vector<std::string>{"unlock error points100", "connection 1003"}));
+    EXPECT_EQ(gs.getCalls(), (std::vector<std::string>{"submitScore RAID 5", "unlockAchievement points100", "signIn"}));
+}
+
+TEST(GameServices, DamagedFileStartsEmptyAndAFailedSaveKeepsTheOldFile)
+{
+    fixtures::TempDir dir;
+    const std::string file = dir.file("GameServices.dat");
+    {
+        std::ofstream out(file);
+        out << "harrowfell-game-services 1\nscore RAID notanumber\nscore %ZZ 5\nachievement\nscore Campaign%201 77\n";
+    }
+    GameServices gs(manual(file));
+    gs.init();
+    EXPECT_EQ(gs.getBestScore("RAID"), -1);
+    EXPECT_EQ(gs.getBestScore("Campaign 1"), 77) << "good lines survive bad ones";
+
+    gs.signIn(false);
+    gs.getQueue().advance(1);
+    gs.getQueue().pump();
+    gs.setFailSaves(true);
+    gs.submitScore("RAID", 10);
+    gs.getQueue().advance(1);
+    gs.getQueue().pump();
+    EXPECT_EQ(gs.getBestScore("RAID"), 10);
+    GameServices reread(manual(file));
+    reread.init();
+    EXPECT_EQ(reread.getBestScore("RAID"), -1);
+    EXPECT_EQ(reread.getBestScore("Campaign 1"), 77);
+
+    {
+        std::ofstream out(file);
+        out << "\x01\x02 garbage";
+    }
+    GameServices garbage(manual(file));
+    garbage.init();
+    EXPECT_EQ(garbage.getBestScore("Campaign 1"), -1);
+}
+
+TEST(GameServices, DetachedListenerIsNeverCalledAgain)
+{
+    Recorder rec;
+    GameServices::Config c = manual("");
+    c.mode = CallbackQueue::Mode::Worker;
+    c.latency = 0;
+    GameServices gs(c);
+    gs.signIn(false);
+    for (int i = 0; i < 2000 && !gs.isSignedIn(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(gs.isSignedIn());
+    gs.setListener(&rec);
+    for (int i = 0; i < 200; ++i)
+        gs.submitScore("RAID", i);
+    gs.setListener(nullptr); // returns only once no answer is being delivered
+    const size_t heardAtDetach = rec.heard.size();
+    for (int i = 0; i < 2000 && gs.getQueue().pending() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(gs.getQueue().pending(), 0u);
+    EXPECT_EQ(rec.heard.size(), heardAtDetach);
+}
+
+TEST(GameServices, InstalledInstanceIsTheProcessPlugin)
+{
+    EXPECT_EQ(GameServices::getInstance(), nullptr);
+    GameServices* gs = GameServices::install(manual(""));
+    EXPECT_EQ(GameServices::getInstance(), gs);
+    GameServices::uninstall();
+    EXPECT_EQ(GameServices::getInstance(), nullptr);
+}
