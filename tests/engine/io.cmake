@@ -4,5 +4,7 @@ hf_test(engine_io_tests
         io/ValueTest.cpp
         io/PlistTest.cpp
         io/FileUtilsTest.cpp
+        io/InputScriptTest.cpp
+        io/ApplicationOptionsTest.cpp
     LIBS engine)
 target_include_directories(engine_io_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)

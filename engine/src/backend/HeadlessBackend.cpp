@@ -1,0 +1,17 @@
+#include "backend/HeadlessBackend.h"
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+
+namespace engine
+{
+
+bool HeadlessBackend::init(const ApplicationOptions& options, std::string&)
+{
+    float w = options.width > 0 ? static_cast<float>(options.width) : 480.0f;
+    float h = options.height > 0 ? static_cast<float>(options.height) : 800.0f;
+    Director::getInstance()->getOpenGLView()->setFrameSize(w, h);
+    return true;
+}
+
+} // namespace engine
