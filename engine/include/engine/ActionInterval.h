@@ -37,10 +37,15 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     /// A sequence of the given actions; null entries are skipped; null when none is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    /// Variadic form: Sequence::create(a, b, c).
-    template <class... A> static Sequence* create(FiniteTimeAction* first, A*... rest)
+    /// Variadic form: Sequence::create(a, b, c); a trailing nullptr is allowed and ignored.
+    template <class... A> static Sequence* create(FiniteTimeAction* first, A... rest)
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+    /// The two actions together.
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, second});
     }
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
@@ -63,9 +68,15 @@ class Spawn : public ActionInterval
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    template <class... A> static Spawn* create(FiniteTimeAction* first, A*... rest)
+    /// Variadic form: Spawn::create(a, b, c); a trailing nullptr is allowed and ignored.
+    template <class... A> static Spawn* create(FiniteTimeAction* first, A... rest)
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+    /// The two actions together.
+    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, second});
     }
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
@@ -137,7 +148,8 @@ class TargetedAction : public ActionInterval
 public:
     static TargetedAction* create(Node* target, FiniteTimeAction* action);
     bool initWithTarget(Node* target, FiniteTimeAction* action);
-    Node* getForcedTarget() const { return _forcedTarget.get(); }
+    /// The node the inner action runs on, or null once it is gone.
+    Node* getForcedTarget() const;
 
     TargetedAction* clone() const override;
     TargetedAction* reverse() const override;

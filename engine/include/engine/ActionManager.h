@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine
@@ -59,9 +60,11 @@ private:
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
+    std::unordered_set<const Node*> _pausedTargets;
     std::vector<std::pair<RefPtr<Action>, bool>> _retired;
     Action* _stepping = nullptr;
     bool _updating = false;
+    bool _flushing = false;
 };
 
 } // namespace engine

@@ -85,7 +85,7 @@ public:
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
-    /// Freezes time: frames still draw but the scheduler gets dt 0.
+    /// Freezes time: frames still draw and apply scene changes but the scheduler does not tick.
     void pause() { _paused = true; }
     void resume() { _paused = false; }
     bool isPaused() const { return _paused; }

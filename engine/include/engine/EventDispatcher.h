@@ -84,26 +84,26 @@ public:
 
 private:
     using ListenerList = std::vector<RefPtr<EventListener>>;
-    void addListener(EventListener* listener);
+    bool registerListener(EventListener* listener);
     void dispatchTouch(int code, int id, const Vec2& location);
     void dispatchTouchEvent(class EventTouch* event);
-    void dispatchToList(const EventListener::ListenerID& id, Event* event,
-                        const std::function<bool(EventListener*)>& deliver);
-    std::vector<EventListener*> orderedListeners(const EventListener::ListenerID& id);
+    ListenerList orderedListeners(const EventListener::ListenerID& id);
     void updateSceneGraphOrder();
     bool canReceive(const EventListener* listener) const;
+    void unregister(EventListener* listener);
     void applyPending();
-    void forEachTargetListener(Node* node, bool recursive, const std::function<void(EventListener*)>& fn);
+    template <class Pred> void removeIf(Pred pred);
+    template <class Fn> void forEachListenerOf(Node* node, bool recursive, Fn fn);
 
     std::unordered_map<EventListener::ListenerID, ListenerList> _listeners;
-    std::vector<RefPtr<EventListener>> _pendingAdds;
+    ListenerList _pendingAdds;
     std::unordered_map<const Node*, unsigned> _nodeOrder;
     unsigned long long _sceneGraphVersionSeen = ~0ull;
+    const Node* _orderRoot = nullptr;
     unsigned long long _nextOrder = 0;
     std::map<int, RefPtr<Touch>> _touches;
     int _dispatching = 0;
     bool _enabled = true;
-    bool _needsCleanup = false;
 };
 
 } // namespace engine

@@ -30,7 +30,8 @@ class GLView : public Ref
 public:
     GLView();
 
-    /// Size of the window or screen in pixels; re-applies the design resolution.
+    /// Size of the window or screen in pixels; re-applies the design resolution. Until a design resolution is
+    /// set, the design size equals the frame size (one point per pixel).
     void setFrameSize(float widthPx, float heightPx);
     Size getFrameSize() const { return _frameSize; }
     /// Sets the design resolution and the policy. FIXED_HEIGHT and FIXED_WIDTH widen or heighten the design
@@ -70,6 +71,8 @@ public:
     void getRenderSize(int& widthPx, int& heightPx) const;
     /// Maps design points to frame-buffer pixels (y up): the visible origin lands on pixel (0, 0).
     AffineTransform getDesignToRenderTransform() const;
+    /// Where the rendered frame goes in the window: top-left corner and size in window pixels (y down).
+    Rect getRenderRectInWindow() const;
 
 private:
     void update();
@@ -77,7 +80,7 @@ private:
     Size _frameSize{480.0f, 800.0f};
     Size _requestedDesignSize{480.0f, 800.0f};
     Size _designSize{480.0f, 800.0f};
-    ResolutionPolicy _policy = ResolutionPolicy::SHOW_ALL;
+    ResolutionPolicy _policy = ResolutionPolicy::UNKNOWN;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     Rect _viewPort{0.0f, 0.0f, 480.0f, 800.0f};

@@ -323,6 +323,7 @@ protected:
     bool _cascadeColorEnabled = false;
 
     bool _running = false;
+    bool _transitionFinished = false;
 
     RefPtr<Scheduler> _scheduler;
     RefPtr<ActionManager> _actionManager;

@@ -74,6 +74,13 @@ public:
         if (_p)
             _p->release();
     }
+    /// Takes over the count the caller owns (a freshly new-ed object) without retaining again.
+    static RefPtr adopt(T* p)
+    {
+        RefPtr r;
+        r._p = p;
+        return r;
+    }
     RefPtr& operator=(RefPtr o) noexcept
     {
         std::swap(_p, o._p);
@@ -87,10 +94,17 @@ public:
     explicit operator bool() const { return _p != nullptr; }
     bool operator==(const RefPtr& o) const { return _p == o._p; }
     bool operator==(const T* o) const { return _p == o; }
+    bool operator==(std::nullptr_t) const { return _p == nullptr; }
 
 private:
     T* _p = nullptr;
 };
+
+/// A new T owned by the returned handle (not autoreleased).
+template <class T, class... Args> RefPtr<T> makeRef(Args&&... args)
+{
+    return RefPtr<T>::adopt(new T(std::forward<Args>(args)...));
+}
 
 /// Non-owning handle that turns null when the object is deleted. Main thread only.
 template <class T> class WeakPtr

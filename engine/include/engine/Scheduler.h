@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine
@@ -79,15 +80,17 @@ private:
     void sweep();
     Entry* findTimer(void* target, const std::string& key) const;
     Entry* findUpdate(void* target) const;
-    void insertUpdate(std::unique_ptr<Entry> entry);
+    void add(std::unique_ptr<Entry> entry);
+    void insertNow(std::unique_ptr<Entry> entry);
+    void kill(Entry* entry);
+    void runTimer(Entry& entry, float dt);
 
     std::vector<std::unique_ptr<Entry>> _updates;
     std::vector<std::unique_ptr<Entry>> _timers;
     std::vector<std::unique_ptr<Entry>> _added;
-    std::vector<void*> _pausedTargets;
+    std::unordered_set<void*> _pausedTargets;
     float _timeScale = 1.0f;
     bool _ticking = false;
-    bool _needsSweep = false;
     uint64_t _sequence = 0;
 
     std::mutex _mainThreadMutex;
