@@ -80,8 +80,9 @@ inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f)
 /// 0..1 float to a byte, clamped and rounded.
 inline uint32_t toByte(float v)
 {
-    v = std::clamp(v, 0.0f, 1.0f);
-    return static_cast<uint32_t>(v * 255.0f + 0.5f);
+    if (!(v > 0.0f)) // also not-a-number
+        return 0;
+    return v >= 1.0f ? 255u : static_cast<uint32_t>(v * 255.0f + 0.5f);
 }
 
 inline Color4F toColor4F(uint32_t p)

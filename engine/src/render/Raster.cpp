@@ -266,7 +266,7 @@ long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const Col
             }
             for (int i = 0; i < n; ++i)
             {
-                auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+                auto byte = [](float v) { return v > 0.0f ? (v < 255.0f ? static_cast<uint32_t>(v + 0.5f) : 255u) : 0u; };
                 buf[i] = pack(byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
                 for (int k = 0; k < 4; ++k)
                     c[k] += d[k];

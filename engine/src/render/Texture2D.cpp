@@ -55,3 +55,24 @@ bool Texture2D::updateWithRGBA(const uint8_t* rgba, int width, int height)
 }
 
 } // namespace engine
+
+#include "render/White.h"
+
+namespace engine::render
+{
+
+const Texture2D* whiteTexture()
+{
+    static const RefPtr<Texture2D> white = [] {
+        auto* t = new Texture2D();
+        const uint8_t texel[4] = {255, 255, 255, 255};
+        t->initWithRGBA(texel, 1, 1, true);
+        t->setAliasTexParameters();
+        RefPtr<Texture2D> handle(t);
+        t->release();
+        return handle;
+    }();
+    return white.get();
+}
+
+} // namespace engine::render
