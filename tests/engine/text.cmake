@@ -1,0 +1,7 @@
+# Tests of labels and glyph atlases, tile maps and widgets. They reach engine internals through engine/src.
+hf_test(engine_text_tests
+    SOURCES
+        text/TMXMapInfoTest.cpp
+        text/LabelTest.cpp
+    LIBS engine)
+target_include_directories(engine_text_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
