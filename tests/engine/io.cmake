@@ -6,5 +6,6 @@ hf_test(engine_io_tests
         io/FileUtilsTest.cpp
         io/InputScriptTest.cpp
         io/ApplicationOptionsTest.cpp
+        io/ApplicationTest.cpp
     LIBS engine)
 target_include_directories(engine_io_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)

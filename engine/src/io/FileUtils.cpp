@@ -2,6 +2,7 @@
 
 #include "io/Plist.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -353,7 +354,8 @@ bool FileUtils::writeDataToFile(const void* data, size_t size, const std::string
 {
     if (path.empty() || path.back() == '/')
         return false;
-    static unsigned counter = 0;
+    // Unique temporary names even if two threads save at once.
+    static std::atomic<unsigned> counter{0};
     std::string dir = directoryOf(path);
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

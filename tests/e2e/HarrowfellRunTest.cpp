@@ -1,0 +1,179 @@
+// Runs the game program headless as a player's script would, and checks what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+struct RunResult
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HarrowfellRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "hf-e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs the program with `args`; `dropDisplay` removes DISPLAY and WAYLAND_DISPLAY from its environment.
+    RunResult run(const std::vector<std::string>& args, bool dropDisplay = true)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+        {
+            std::string var = *e;
+            if (dropDisplay && (var.rfind("DISPLAY=", 0) == 0 || var.rfind("WAYLAND_DISPLAY=", 0) == 0))
+                continue;
+            // Never write into the real per-user directory, whatever the options say.
+            if (var.rfind("XDG_DATA_HOME=", 0) == 0)
+                continue;
+            env.push_back(var);
+        }
+        env.push_back("XDG_DATA_HOME=" + (dir / "xdg").string());
+        std::vector<char*> envp;
+        for (auto& v : env)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        std::vector<std::string> argStore{HF_PROGRAM};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        RunResult r;
+        int rc = posix_spawn(&pid, HF_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0)
+            return r;
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = readFile(outPath);
+        r.err = readFile(errPath);
+        return r;
+    }
+
+    // Width and height from a PNG's header; zero when the file is not a PNG.
+    static std::pair<uint32_t, uint32_t> pngSize(const fs::path& path)
+    {
+        std::string bytes = readFile(path);
+        static const char signature[] = "\x89PNG\r\n\x1a\n";
+        if (bytes.size() < 24 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+            return {0, 0};
+        auto be32 = [&](size_t at) {
+            return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+                   (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+        };
+        return {be32(16), be32(20)};
+    }
+
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(HarrowfellRun, HeadlessRunWritesTheRequestedScreenshots)
+{
+    fs::path shots = dir / "shots";
+    fs::path data = dir / "data";
+    RunResult r = run({"--headless", "--frames", "120", "--screenshot-every", "60", "--out", shots.string(),
+                       "--data-dir", data.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(pngSize(shots / "frame_000060.png"), (std::pair<uint32_t, uint32_t>(480, 800)));
+    EXPECT_EQ(pngSize(shots / "frame_000120.png"), (std::pair<uint32_t, uint32_t>(480, 800)));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(shots))
+        ++files;
+    EXPECT_EQ(files, 2u);
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_FALSE(fs::exists(dir / "xdg" / "harrowfell")) << "--data-dir must replace the per-user directory";
+}
+
+TEST_F(HarrowfellRun, ScriptedQuitEndsTheRunAndBadLinesOnlyWarn)
+{
+    std::ofstream(dir / "play.txt") << "# touches and keys\n"
+                                       "2 touch down 0 240 400\n"
+                                       "3 touch up 0 240 400\n"
+                                       "4 key down space\n"
+                                       "5 key up space\n"
+                                       "6 back\n"
+                                       "7 bogus words here\n"
+                                       "8 background\n"
+                                       "9 foreground\n"
+                                       "12 quit\n";
+    fs::path shots = dir / "shots";
+    RunResult r = run({"--headless", "--frames", "100", "--screenshot-every", "5", "--out", shots.string(),
+                       "--input", (dir / "play.txt").string(), "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("line 7"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(shots / "frame_000005.png"));
+    EXPECT_TRUE(fs::exists(shots / "frame_000010.png"));
+    EXPECT_FALSE(fs::exists(shots / "frame_000015.png")) << "the run should have ended before frame 12";
+}
+
+TEST_F(HarrowfellRun, WithoutADisplayTheWindowedRunFallsBackToHeadless)
+{
+    RunResult r = run({"--frames", "3", "--size", "600x800", "--screenshot-every", "3", "--out", dir.string(),
+                       "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+    // A frame relatively wider than the design keeps the design height and widens the visible area.
+    EXPECT_EQ(pngSize(dir / "frame_000003.png"), (std::pair<uint32_t, uint32_t>(600, 800)));
+}
+
+TEST_F(HarrowfellRun, HelpAndBadCommandLines)
+{
+    RunResult help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--screenshot-every", "--out", "--data-dir", "--input",
+                               "--trace", "--help"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    RunResult bad = run({"--frames", "zero"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--frames"), std::string::npos) << bad.err;
+
+    RunResult missingScript = run({"--headless", "--input", (dir / "nope.txt").string()});
+    EXPECT_EQ(missingScript.exitCode, 2);
+}
