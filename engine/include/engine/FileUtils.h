@@ -110,6 +110,7 @@ private:
     FileUtils();
     void ensureDefaultSearchPaths();
     std::string resolve(const std::string& filename);
+    std::string writableDirectory();
     void setAsideDamaged(const std::string& fullPath);
 
     std::vector<std::string> _searchPaths;

@@ -219,7 +219,7 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename)
     return data;
 }
 
-std::string FileUtils::getWritablePath()
+std::string FileUtils::writableDirectory()
 {
     if (_writablePath.empty())
     {
@@ -233,9 +233,15 @@ std::string FileUtils::getWritablePath()
             base = "/tmp";
         _writablePath = withSlash(base) + "harrowfell/";
     }
-    // Created on every ask: the directory may have been removed meanwhile (tests clean up after themselves).
-    createDirectory(_writablePath);
     return _writablePath;
+}
+
+std::string FileUtils::getWritablePath()
+{
+    std::string path = writableDirectory();
+    // Created on every ask: the directory may have been removed meanwhile (tests clean up after themselves).
+    createDirectory(path);
+    return path;
 }
 
 void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
@@ -244,7 +250,7 @@ void FileUtils::setAsideDamaged(const std::string& fullPath)
 {
     if (!statIs(fullPath, S_IFREG))
         return;
-    std::string writable = getWritablePath();
+    std::string writable = writableDirectory();
     if (fullPath.compare(0, writable.size(), writable) != 0)
         return;
     for (int n = 1; n < 1000; ++n)
