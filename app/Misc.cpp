@@ -30,9 +30,7 @@ void Misc::init()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-void Misc::term()
-{
-}
+void Misc::term() {}
 
 float Misc::getNextFloat()
 {

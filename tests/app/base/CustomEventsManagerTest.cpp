@@ -60,7 +60,8 @@ TEST(CustomEventsManager, NestedEventReachesLaterListenersFirst)
     Log log;
     CustomEventsManager m;
     Recorder game("game", log), audio("audio", log);
-    game.react = [&](CustomEventType t) {
+    game.react = [&](CustomEventType t)
+    {
         if (t == CustomEventType::RefuelZoneLeft)
         {
             m.dispatch(CustomEventType::RefuelStopped, 0, 0.0f);
@@ -94,10 +95,7 @@ TEST(CustomEventsManager, ListenersChangedDuringDispatch)
          [](CustomEventsManager& m, Recorder&, Recorder&, Recorder& c) { m.addListener(&c); },
          {"a:5", "b:5", "c:5"},
          {"a:5", "b:5", "c:5", "c:5"}},
-        {"a cleans the list",
-         [](CustomEventsManager& m, Recorder&, Recorder&, Recorder&) { m.clean(); },
-         {"a:5"},
-         {}},
+        {"a cleans the list", [](CustomEventsManager& m, Recorder&, Recorder&, Recorder&) { m.clean(); }, {"a:5"}, {}},
     };
     for (const Case& c : cases)
     {
@@ -106,7 +104,8 @@ TEST(CustomEventsManager, ListenersChangedDuringDispatch)
         CustomEventsManager m;
         Recorder a("a", log), b("b", log), rc("c", log);
         bool once = true;
-        a.react = [&](CustomEventType) {
+        a.react = [&](CustomEventType)
+        {
             if (once)
             {
                 once = false;
@@ -129,13 +128,15 @@ TEST(CustomEventsManager, RemovalInsideNestedDispatchHoldsForOuterDispatch)
     Log log;
     CustomEventsManager m;
     Recorder a("a", log), b("b", log), c("c", log);
-    a.react = [&](CustomEventType t) {
+    a.react = [&](CustomEventType t)
+    {
         if (t == CustomEventType::RescueZoneLeft)
         {
             m.dispatch(CustomEventType::RescueStopped, 0, 0.0f);
         }
     };
-    b.react = [&](CustomEventType t) {
+    b.react = [&](CustomEventType t)
+    {
         if (t == CustomEventType::RescueStopped)
         {
             m.removeListener(&c);

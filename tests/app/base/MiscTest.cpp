@@ -18,12 +18,8 @@ TEST(Misc, SplitTable)
         std::vector<std::string> pieces;
     };
     const std::vector<Case> cases = {
-        {",a,,b,", ",", {"a", "b"}},
-        {"", ",", {}},
-        {"a b;c", " ;", {"a", "b", "c"}},
-        {"abc", ",", {"abc"}},
-        {",,,", ",", {}},
-        {"a  b", " ", {"a", "b"}},
+        {",a,,b,", ",", {"a", "b"}}, {"", ",", {}},    {"a b;c", " ;", {"a", "b", "c"}},
+        {"abc", ",", {"abc"}},       {",,,", ",", {}}, {"a  b", " ", {"a", "b"}},
     };
     for (const Case& c : cases)
     {
