@@ -3,5 +3,8 @@ hf_test(engine_text_tests
     SOURCES
         text/TMXMapInfoTest.cpp
         text/LabelTest.cpp
+        text/WidgetTest.cpp
+        text/MenuTest.cpp
+        text/ScrollViewTest.cpp
     LIBS engine)
 target_include_directories(engine_text_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/MenuItem.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Node.h"
 
 #include <vector>
@@ -72,7 +73,7 @@ protected:
     Touch* _trackedTouch = nullptr;    // only compared
 
 private:
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained by the dispatcher
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
 };
 
 } // namespace engine

@@ -26,8 +26,8 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 
 Menu::~Menu()
 {
-    if (_touchListener && getEventDispatcher())
-        getEventDispatcher()->removeEventListener(_touchListener);
+    if (_touchListener && _touchListener->isRegistered() && getEventDispatcher())
+        getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
 bool Menu::init() { return initWithArray({}); }
@@ -55,7 +55,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items)
         _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
         _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
         _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     }
     return true;
 }

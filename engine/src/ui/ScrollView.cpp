@@ -159,9 +159,19 @@ void ScrollView::moveBy(float dy, bool byUser)
     const float lo = minOffset(), hi = maxOffset();
     if (_bounceEnabled)
     {
-        if ((y < lo && dy < 0.0f) || (y > hi && dy > 0.0f))
-            dy *= kDragResistance;
-        y += dy;
+        // Past a limit the content follows the finger at reduced speed; only the part beyond is reduced.
+        float target = y + dy;
+        if (dy < 0.0f && target < lo)
+        {
+            const float inside = std::max(0.0f, y - lo);
+            target = y - inside - (-dy - inside) * kDragResistance;
+        }
+        else if (dy > 0.0f && target > hi)
+        {
+            const float inside = std::max(0.0f, hi - y);
+            target = y + inside + (dy - inside) * kDragResistance;
+        }
+        y = target;
     }
     else
     {

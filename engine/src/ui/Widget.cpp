@@ -13,8 +13,8 @@ Widget::Widget() = default;
 
 Widget::~Widget()
 {
-    if (_touchListener && getEventDispatcher())
-        getEventDispatcher()->removeEventListener(_touchListener);
+    if (_touchListener && _touchListener->isRegistered() && getEventDispatcher())
+        getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
 Widget* Widget::create() { return createAutoreleased<Widget>(); }
@@ -86,12 +86,13 @@ void Widget::setTouchEnabled(bool enabled)
         _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
         _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
         _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     }
     else
     {
-        dispatcher->removeEventListener(_touchListener);
-        _touchListener = nullptr;
+        if (_touchListener && _touchListener->isRegistered())
+            dispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
         _trackedTouch = nullptr;
         _touchCancelled = false;
         setHighlighted(false);

@@ -1,6 +1,7 @@
 // Base of the touchable user-interface widgets: touch tracking, enabled/bright/highlighted states, callbacks.
 #pragma once
 
+#include "engine/EventListenerTouch.h"
 #include "engine/Node.h"
 
 #include <functional>
@@ -146,7 +147,7 @@ protected:
 private:
     ccWidgetTouchCallback _touchCallback;
     ccWidgetClickCallback _clickCallback;
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained by the dispatcher while registered
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
 };
 
 } // namespace engine::ui
