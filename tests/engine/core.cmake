@@ -4,4 +4,8 @@ hf_test(engine_core_tests
         core/RefTest.cpp
         core/NodeTest.cpp
         core/SchedulerTest.cpp
+        core/ActionTest.cpp
+        core/EventDispatcherTest.cpp
+        core/GLViewTest.cpp
+        core/DirectorTest.cpp
     LIBS engine)

@@ -16,8 +16,10 @@ class Action;
 class Node;
 
 /// Owns (retains) the running actions. Targets are plain pointers: a node removes its actions when cleaned up
-/// or deleted. During update() a target is kept alive while its actions step, and actions may add, stop or
-/// free actions and targets (a stopped action never steps again; a new one first steps in the next update).
+/// or deleted. During update() a target and the stepping action are kept alive, and actions may add, stop or
+/// free actions and targets: a removed action is stopped at once and never steps again (a composite that is
+/// stopped from inside its own step returns as soon as its inner call comes back); a new one first steps in
+/// the next update.
 class ActionManager : public Ref
 {
 public:
@@ -62,7 +64,6 @@ private:
     std::unordered_map<const Node*, Element*> _byTarget;
     std::unordered_set<const Node*> _pausedTargets;
     std::vector<std::pair<RefPtr<Action>, bool>> _retired;
-    Action* _stepping = nullptr;
     bool _updating = false;
     bool _flushing = false;
 };

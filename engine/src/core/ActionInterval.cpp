@@ -111,7 +111,8 @@ void Sequence::stop()
 void Sequence::update(float time)
 {
     // Time only moves forward here: every action before the current point is finished in order, instant ones
-    // included, then the current one gets its local progress.
+    // included, then the current one gets its local progress. Whatever an inner action calls may stop this
+    // sequence (the target turns null): then nothing more runs.
     double now = static_cast<double>(time) * _duration;
     while (_current < _actions.size() && _target)
     {
@@ -128,6 +129,8 @@ void Sequence::update(float time)
         if (time >= 1.0f || now + kTimeEpsilon >= end)
         {
             action->update(1.0f);
+            if (!_target)
+                return;
             action->stop();
             _currentStarted = false;
             ++_current;
@@ -219,15 +222,11 @@ void Spawn::update(float time)
         FiniteTimeAction* action = _actions[i].get();
         double length = action->getDuration();
         bool ends = time >= 1.0f || now + kTimeEpsilon >= length;
-        if (ends)
+        action->update(ends ? 1.0f : static_cast<float>(std::clamp(now / length, 0.0, 1.0)));
+        if (ends && _target)
         {
-            action->update(1.0f);
             action->stop();
             _finished[i] = true;
-        }
-        else
-        {
-            action->update(static_cast<float>(std::clamp(now / length, 0.0, 1.0)));
         }
     }
 }
@@ -280,8 +279,13 @@ void Repeat::update(float time)
     while (_total < _times && _target && (time >= 1.0f || loops + kTimeEpsilon >= _total + 1))
     {
         if (!_innerRunning)
+        {
             _inner->startWithTarget(_target);
+            _innerRunning = true;
+        }
         _inner->update(1.0f);
+        if (!_target)
+            return;
         _inner->stop();
         _innerRunning = false;
         ++_total;

@@ -63,8 +63,8 @@ void ActionManager::retire(RefPtr<Action> action, bool callStop)
 
 void ActionManager::flushRetired()
 {
-    // An action that is stepping finishes its step before it is stopped.
-    if (_stepping || _flushing)
+    // stop() may remove more actions; those queue up behind and are stopped by this same loop.
+    if (_flushing)
         return;
     _flushing = true;
     while (!_retired.empty())
@@ -230,10 +230,8 @@ void ActionManager::update(float dt)
             RefPtr<Action> action = element->actions[a];
             if (!action)
                 continue;
-            _stepping = action.get();
+            // The step may stop this very action (composites then see a null target and return at once).
             action->step(dt);
-            _stepping = nullptr;
-            flushRetired();
             if (!element->dead && a < element->actions.size() && element->actions[a] == action && action->isDone())
             {
                 element->actions[a] = nullptr;

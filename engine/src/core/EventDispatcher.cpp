@@ -378,7 +378,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
                 else if (code == Code::CANCELLED && listener->onTouchCancelled)
                     listener->onTouchCancelled(touch, event);
             }
-            if (isClaimed && listener->_registered && listener->_swallow)
+            // A claim swallows even when the listener was removed by its own callback.
+            if (isClaimed && listener->_swallow)
             {
                 remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
                 break;
