@@ -19,11 +19,11 @@ namespace audiotools
 /// One effect of the bank.
 struct BankSound
 {
-    std::string name;           ///< the name the game asks for, e.g. "coin_collect"
+    std::string name; ///< the name the game asks for, e.g. "coin_collect"
     uint32_t sampleRate = 44100;
     uint16_t channels = 1;
-    uint32_t loopStart = 0;     ///< first frame of the loop region
-    uint32_t loopEnd = 0;       ///< one past the last frame of the loop region; 0 = no loop region
+    uint32_t loopStart = 0;       ///< first frame of the loop region
+    uint32_t loopEnd = 0;         ///< one past the last frame of the loop region; 0 = no loop region
     std::vector<int16_t> samples; ///< frameCount * channels interleaved samples
 
     /// Frames in the sound (samples per channel); 0 when channels is 0.

@@ -9,7 +9,10 @@ namespace audiotools
 namespace
 {
 
-bool upwardCrossing(const std::vector<float>& s, size_t i) { return i > 0 && s[i - 1] < 0.0f && s[i] >= 0.0f; }
+bool upwardCrossing(const std::vector<float>& s, size_t i)
+{
+    return i > 0 && s[i - 1] < 0.0f && s[i] >= 0.0f;
+}
 
 // The upward crossing nearest to `centre` within `radius` frames, staying inside [lo, hi]; `centre` if none.
 size_t nearestCrossing(const std::vector<float>& s, size_t centre, size_t radius, size_t lo, size_t hi)

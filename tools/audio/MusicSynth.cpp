@@ -20,9 +20,7 @@ constexpr float kTwoPi = 2.0f * kPi;
 struct Buses
 {
     std::vector<float> left, right, echo, reverb;
-    explicit Buses(size_t frames) : left(frames, 0.0f), right(frames, 0.0f), echo(frames, 0.0f), reverb(frames, 0.0f)
-    {
-    }
+    explicit Buses(size_t frames) : left(frames, 0.0f), right(frames, 0.0f), echo(frames, 0.0f), reverb(frames, 0.0f) {}
     size_t frames() const { return left.size(); }
 
     void add(size_t frame, float mono, const Instrument& ins)
@@ -78,7 +76,8 @@ struct LowPass
 /// Level of the ADSR envelope at `t` seconds for a note held `held` seconds.
 float envelope(const Instrument& ins, float t, float held)
 {
-    auto gate = [&](float u) {
+    auto gate = [&](float u)
+    {
         if (u < ins.attack)
             return u / ins.attack;
         u -= ins.attack;
@@ -120,7 +119,8 @@ void renderTone(const Instrument& ins, float midi, size_t startFrame, float held
         const float dt2 = dt1 * detuneRatio;
         const float duty = std::clamp(ins.duty + ins.pwmDepth * std::sin(kTwoPi * ins.pwmRate * t), 0.05f, 0.95f);
 
-        auto oscillate = [&](float p, float dt) {
+        auto oscillate = [&](float p, float dt)
+        {
             switch (ins.wave)
             {
             case Wave::Pulse:
@@ -132,16 +132,21 @@ void renderTone(const Instrument& ins, float midi, size_t startFrame, float held
                 v -= polyBlep(q, dt);
                 return v * 0.7f;
             }
-            case Wave::Saw: return (2.0f * p - 1.0f - polyBlep(p, dt)) * 0.6f;
-            case Wave::Triangle: return 1.0f - 4.0f * std::fabs(p - 0.5f);
-            case Wave::Sine: return std::sin(kTwoPi * p);
+            case Wave::Saw:
+                return (2.0f * p - 1.0f - polyBlep(p, dt)) * 0.6f;
+            case Wave::Triangle:
+                return 1.0f - 4.0f * std::fabs(p - 0.5f);
+            case Wave::Sine:
+                return std::sin(kTwoPi * p);
             case Wave::Fm:
             {
                 const float index = ins.fmIndex * std::pow(3.0f, -t / std::max(ins.fmDecay, 0.001f));
                 return std::sin(kTwoPi * p + index * std::sin(kTwoPi * modPhase));
             }
-            case Wave::Noise: return rng.bipolar() * 0.5f;
-            case Wave::Kit: return 0.0f;
+            case Wave::Noise:
+                return rng.bipolar() * 0.5f;
+            case Wave::Kit:
+                return 0.0f;
             }
             return 0.0f;
         };
@@ -158,8 +163,7 @@ void renderTone(const Instrument& ins, float midi, size_t startFrame, float held
         if (ins.lowPass > 0.0f)
         {
             if (n % 16 == 0)
-                filter.setCutoff(ins.lowPass *
-                                 std::exp2(ins.filterEnv * std::exp(-t / std::max(ins.decay, 0.01f))));
+                filter.setCutoff(ins.lowPass * std::exp2(ins.filterEnv * std::exp(-t / std::max(ins.decay, 0.01f))));
             v = filter.process(v);
         }
         buses.add(startFrame + n, v * envelope(ins, t, held) * level, ins);
@@ -220,9 +224,15 @@ void renderDrum(const Instrument& ins, Drum drum, size_t startFrame, float veloc
             v = 0.55f * std::sin(kTwoPi * phase) * std::exp(-t / 0.045f) +
                 lowPass.process(0.7f * white) * std::exp(-t / 0.075f);
             break;
-        case Drum::HatClosed: v = bright * 0.25f * std::exp(-t / 0.014f); break;
-        case Drum::HatOpen: v = bright * 0.25f * std::exp(-t / 0.11f); break;
-        case Drum::Crash: v = lowPass.process(bright * 0.3f) * std::exp(-t / 0.55f); break;
+        case Drum::HatClosed:
+            v = bright * 0.25f * std::exp(-t / 0.014f);
+            break;
+        case Drum::HatOpen:
+            v = bright * 0.25f * std::exp(-t / 0.11f);
+            break;
+        case Drum::Crash:
+            v = lowPass.process(bright * 0.3f) * std::exp(-t / 0.55f);
+            break;
         case Drum::TomLow:
         case Drum::TomMid:
         {
@@ -329,8 +339,8 @@ std::vector<float> arpSequence(const std::vector<float>& pitches, ArpMode mode)
 }
 
 /// One pattern event starting at song step `songStep`, held `length` steps.
-void renderEvent(const Instrument& ins, const NoteEvent& ev, int transpose, int songStep, int length,
-                 float stepSeconds, uint32_t seed, Buses& buses)
+void renderEvent(const Instrument& ins, const NoteEvent& ev, int transpose, int songStep, int length, float stepSeconds,
+                 uint32_t seed, Buses& buses)
 {
     auto frameOf = [&](int step) { return static_cast<size_t>(std::lround(step * stepSeconds * kRate)); };
     if (ins.wave == Wave::Kit)

@@ -120,8 +120,9 @@ bool setInstrumentKey(Instrument& ins, const std::string& key, const std::string
         {
             const char* name;
             Wave wave;
-        } waves[] = {{"pulse", Wave::Pulse}, {"saw", Wave::Saw}, {"triangle", Wave::Triangle}, {"sine", Wave::Sine},
-                     {"fm", Wave::Fm},       {"noise", Wave::Noise}, {"kit", Wave::Kit}};
+        } waves[] = {{"pulse", Wave::Pulse}, {"saw", Wave::Saw}, {"triangle", Wave::Triangle},
+                     {"sine", Wave::Sine},   {"fm", Wave::Fm},   {"noise", Wave::Noise},
+                     {"kit", Wave::Kit}};
         for (const auto& w : waves)
             if (value == w.name)
             {
@@ -212,8 +213,8 @@ bool addToken(Pattern& p, const Instrument& ins, std::string token, bool& lastHo
 
 bool isDirective(const std::string& w)
 {
-    static const char* directives[] = {"title", "tempo", "steps", "loop", "tail", "echo", "reverb",
-                                       "peak", "instrument", "pattern", "song"};
+    static const char* directives[] = {"title",  "tempo", "steps",      "loop",    "tail", "echo",
+                                       "reverb", "peak",  "instrument", "pattern", "song"};
     for (const char* d : directives)
         if (w == d)
             return true;
@@ -240,17 +241,17 @@ bool parseChordSymbol(const std::string& token, int octave, std::vector<float>& 
     if (token.empty() || token[0] < 'A' || token[0] > 'G')
         return false;
     size_t pos = 1;
-    const int root = 12 * (octave + 1) + semitoneOfLetter(static_cast<char>(token[0] - 'A' + 'a')) +
-                     accidental(token, pos);
+    const int root =
+        12 * (octave + 1) + semitoneOfLetter(static_cast<char>(token[0] - 'A' + 'a')) + accidental(token, pos);
     const std::string quality = token.substr(pos);
     static const struct
     {
         const char* name;
         std::vector<int> intervals;
     } qualities[] = {
-        {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},  {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},   {"dim", {0, 3, 6}},
-        {"aug", {0, 4, 8}},       {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},  {"add9", {0, 4, 7, 14}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
+        {"aug", {0, 4, 8}},      {"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}}, {"add9", {0, 4, 7, 14}},
         {"5", {0, 7, 12}},
     };
     for (const auto& q : qualities)
@@ -301,17 +302,20 @@ bool parseScore(const std::string& text, Score& out, std::string& error)
         Song
     } section = Section::Header;
     bool lastHoldable = false;
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message)
+    {
         error = "line " + std::to_string(lineNumber) + ": " + message;
         return false;
     };
-    auto findInstrument = [&](const std::string& name) {
+    auto findInstrument = [&](const std::string& name)
+    {
         for (size_t i = 0; i < out.instruments.size(); ++i)
             if (out.instruments[i].name == name)
                 return static_cast<int>(i);
         return -1;
     };
-    auto findPattern = [&](const std::string& name) {
+    auto findPattern = [&](const std::string& name)
+    {
         for (size_t i = 0; i < out.patterns.size(); ++i)
             if (out.patterns[i].name == name)
                 return static_cast<int>(i);
@@ -335,8 +339,7 @@ bool parseScore(const std::string& text, Score& out, std::string& error)
             float c = 0.0f;
             if (d == "title" && w.size() == 2)
                 out.title = w[1];
-            else if (d == "tempo" && w.size() == 2 && toFloat(w[1], out.tempo) && out.tempo >= 30 &&
-                     out.tempo <= 300)
+            else if (d == "tempo" && w.size() == 2 && toFloat(w[1], out.tempo) && out.tempo >= 30 && out.tempo <= 300)
                 ;
             else if (d == "steps" && w.size() == 2 && toInt(w[1], out.stepsPerBeat) && out.stepsPerBeat >= 1 &&
                      out.stepsPerBeat <= 12)
@@ -417,8 +420,10 @@ bool parseScore(const std::string& text, Score& out, std::string& error)
             // "chain", then "^N" and "@instrument" in either order.
             const size_t caret = name.find('^');
             const size_t at = name.find('@');
-            auto part = [&](size_t from) {
-                const size_t next = std::min(caret > from ? caret : std::string::npos, at > from ? at : std::string::npos);
+            auto part = [&](size_t from)
+            {
+                const size_t next =
+                    std::min(caret > from ? caret : std::string::npos, at > from ? at : std::string::npos);
                 return name.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
             };
             if (caret != std::string::npos && !toInt(part(caret), entry.transpose))
@@ -439,7 +444,8 @@ bool parseScore(const std::string& text, Score& out, std::string& error)
                     return fail("unknown pattern '" + link + "'");
                 const int own = out.patterns[static_cast<size_t>(index)].instrument;
                 const int playing = entry.instrument >= 0 ? entry.instrument : own;
-                const int first = entry.patterns.empty() ? own : out.patterns[static_cast<size_t>(entry.patterns[0])].instrument;
+                const int first =
+                    entry.patterns.empty() ? own : out.patterns[static_cast<size_t>(entry.patterns[0])].instrument;
                 if ((out.instruments[static_cast<size_t>(playing)].wave == Wave::Kit) !=
                         (out.instruments[static_cast<size_t>(own)].wave == Wave::Kit) ||
                     (entry.instrument < 0 && own != first))

@@ -70,47 +70,47 @@ struct Instrument
 {
     std::string name;
     Wave wave = Wave::Pulse;
-    float duty = 0.5f;        ///< pulse width
-    float pwmRate = 0.0f;     ///< Hz of the pulse-width sweep
-    float pwmDepth = 0.0f;    ///< amount of the sweep (0..0.45)
-    float fmRatio = 1.0f;     ///< modulator frequency / carrier frequency
-    float fmIndex = 0.0f;     ///< modulation index at the note's start
-    float fmDecay = 0.3f;     ///< seconds for the index to fall to a third
-    float detune = 0.0f;      ///< cents of a second, detuned oscillator (0 = single oscillator)
-    float attack = 0.005f;    ///< seconds
-    float decay = 0.2f;       ///< seconds
-    float sustain = 0.7f;     ///< level 0..1
-    float release = 0.1f;     ///< seconds
+    float duty = 0.5f;     ///< pulse width
+    float pwmRate = 0.0f;  ///< Hz of the pulse-width sweep
+    float pwmDepth = 0.0f; ///< amount of the sweep (0..0.45)
+    float fmRatio = 1.0f;  ///< modulator frequency / carrier frequency
+    float fmIndex = 0.0f;  ///< modulation index at the note's start
+    float fmDecay = 0.3f;  ///< seconds for the index to fall to a third
+    float detune = 0.0f;   ///< cents of a second, detuned oscillator (0 = single oscillator)
+    float attack = 0.005f; ///< seconds
+    float decay = 0.2f;    ///< seconds
+    float sustain = 0.7f;  ///< level 0..1
+    float release = 0.1f;  ///< seconds
     float gain = 0.3f;
-    float pan = 0.0f;         ///< -1 left .. 1 right
-    float vibratoRate = 0.0f; ///< Hz
+    float pan = 0.0f;          ///< -1 left .. 1 right
+    float vibratoRate = 0.0f;  ///< Hz
     float vibratoDepth = 0.0f; ///< semitones
     float vibratoDelay = 0.0f; ///< seconds before vibrato sets in
-    float lowPass = 0.0f;     ///< Hz (0 = open)
-    float filterEnv = 0.0f;   ///< octaves added to the cut-off at the note's start, falling with `decay`
-    float echo = 0.0f;        ///< send to the echo
-    float reverb = 0.0f;      ///< send to the reverb
-    int octave = 4;           ///< octave of chord-symbol roots
-    int arpSteps = 0;         ///< arpeggiate chords, one chord tone per this many steps (0 = block chords)
+    float lowPass = 0.0f;      ///< Hz (0 = open)
+    float filterEnv = 0.0f;    ///< octaves added to the cut-off at the note's start, falling with `decay`
+    float echo = 0.0f;         ///< send to the echo
+    float reverb = 0.0f;       ///< send to the reverb
+    int octave = 4;            ///< octave of chord-symbol roots
+    int arpSteps = 0;          ///< arpeggiate chords, one chord tone per this many steps (0 = block chords)
     ArpMode arpMode = ArpMode::Up;
 };
 
 /// One note (or chord, or drum hits) of a pattern.
 struct NoteEvent
 {
-    int step = 0;                ///< first step inside the pattern
-    int length = 1;              ///< steps it is held
-    std::vector<float> pitches;  ///< MIDI note numbers; for kits, Drum values
+    int step = 0;               ///< first step inside the pattern
+    int length = 1;             ///< steps it is held
+    std::vector<float> pitches; ///< MIDI note numbers; for kits, Drum values
     float velocity = 1.0f;
-    bool chordSymbol = false;    ///< written as a chord symbol: pitches are in octave 4, moved to the instrument's
+    bool chordSymbol = false; ///< written as a chord symbol: pitches are in octave 4, moved to the instrument's
 };
 
 /// A named sequence of steps for one instrument.
 struct Pattern
 {
     std::string name;
-    int instrument = 0;   ///< index into Score::instruments
-    int length = 0;       ///< steps
+    int instrument = 0; ///< index into Score::instruments
+    int length = 0;     ///< steps
     std::vector<NoteEvent> events;
 };
 
@@ -142,7 +142,7 @@ struct Score
     float reverbSize = 0.6f;
     float reverbDamp = 0.4f;
     float reverbLevel = 0.3f;
-    float peak = 0.9f;        ///< the mix is scaled so that its largest sample has this magnitude
+    float peak = 0.9f; ///< the mix is scaled so that its largest sample has this magnitude
     std::vector<Instrument> instruments;
     std::vector<Pattern> patterns;
     std::vector<Row> rows;

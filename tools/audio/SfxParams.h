@@ -29,13 +29,13 @@ struct SfxArpStep
 struct SfxLayer
 {
     SfxWave wave = SfxWave::Square;
-    float volume = 1.0f;    ///< linear gain of the layer in the mix
-    float delay = 0.0f;     ///< seconds of silence before the layer starts
+    float volume = 1.0f; ///< linear gain of the layer in the mix
+    float delay = 0.0f;  ///< seconds of silence before the layer starts
 
     // Envelope (seconds): linear attack, sustain (with an initial punch), decay with a shape exponent.
     float attack = 0.0f;
     float sustain = 0.1f;
-    float punch = 0.0f;     ///< extra level at the start of the sustain, fading out over it (0..1)
+    float punch = 0.0f; ///< extra level at the start of the sustain, fading out over it (0..1)
     float decay = 0.2f;
     float decayShape = 1.0f; ///< 1 = linear fade, > 1 falls faster at first
 
@@ -47,7 +47,7 @@ struct SfxLayer
     float vibratoDepth = 0.0f; ///< semitones
     float vibratoRate = 0.0f;  ///< Hz
     std::vector<SfxArpStep> arpeggio;
-    float repeat = 0.0f;       ///< seconds after which pitch, slide, arpeggio and duty restart (0 = never)
+    float repeat = 0.0f; ///< seconds after which pitch, slide, arpeggio and duty restart (0 = never)
 
     // Shape.
     float duty = 0.5f;      ///< pulse width of the square wave (0..1)
@@ -55,8 +55,8 @@ struct SfxLayer
     float density = 60.0f;  ///< crackle clicks per second
 
     // Amplitude modulation.
-    float tremoloDepth = 0.0f; ///< 0..1
-    float tremoloRate = 0.0f;  ///< Hz
+    float tremoloDepth = 0.0f;  ///< 0..1
+    float tremoloRate = 0.0f;   ///< Hz
     bool tremoloSquare = false; ///< gate on and off instead of a sine swell
 
     // Filters (Hz; octaves per second for sweeps; 0 cut-off disables).
@@ -81,9 +81,9 @@ struct SfxLayer
 /// A whole effect.
 struct SfxParams
 {
-    int seed = 1;           ///< seed of the noise and crackle generators
-    float peak = 0.8f;      ///< the mix is scaled so that its largest sample has this magnitude
-    bool loop = false;      ///< the effect loops: the bank gets a loop region over the whole sound
+    int seed = 1;            ///< seed of the noise and crackle generators
+    float peak = 0.8f;       ///< the mix is scaled so that its largest sample has this magnitude
+    bool loop = false;       ///< the effect loops: the bank gets a loop region over the whole sound
     float loopLength = 1.0f; ///< seconds of a loop (loops only; layers should sustain at least this long)
     float crossfade = 0.08f; ///< seconds of the cross-fade that hides the loop seam
     std::vector<SfxLayer> layers;

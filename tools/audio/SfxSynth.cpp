@@ -146,12 +146,23 @@ std::vector<float> renderSfxLayer(const SfxLayer& l, uint32_t seed, size_t frame
                 float v = 0.0f;
                 switch (l.wave)
                 {
-                case SfxWave::Square: v = (p < duty ? 1.0f : -1.0f) + 1.0f - 2.0f * duty; break; // zero mean
-                case SfxWave::Saw: v = 2.0f * p - 1.0f; break;
-                case SfxWave::Triangle: v = 1.0f - 4.0f * std::fabs(p - 0.5f); break;
-                case SfxWave::Sine: v = std::sin(kTwoPi * p); break;
-                case SfxWave::Noise: v = noiseValue; break;
-                case SfxWave::Crackle: break;
+                case SfxWave::Square:
+                    v = (p < duty ? 1.0f : -1.0f) + 1.0f - 2.0f * duty;
+                    break; // zero mean
+                case SfxWave::Saw:
+                    v = 2.0f * p - 1.0f;
+                    break;
+                case SfxWave::Triangle:
+                    v = 1.0f - 4.0f * std::fabs(p - 0.5f);
+                    break;
+                case SfxWave::Sine:
+                    v = std::sin(kTwoPi * p);
+                    break;
+                case SfxWave::Noise:
+                    v = noiseValue;
+                    break;
+                case SfxWave::Crackle:
+                    break;
                 }
                 sample += v;
             }

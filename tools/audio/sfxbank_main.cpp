@@ -54,8 +54,7 @@ int main(int argc, char** argv)
         SfxResult result;
         if (!synthesizeSfx(params, result))
         {
-            std::fprintf(stderr, "hf_sfxbank: %s: silent, or a loop layer is shorter than the loop\n",
-                         args[i].c_str());
+            std::fprintf(stderr, "hf_sfxbank: %s: silent, or a loop layer is shorter than the loop\n", args[i].c_str());
             return 1;
         }
         sounds.push_back(toBankSound(name, result));

@@ -58,14 +58,13 @@ TEST(BankFormat, LayoutIsLittleEndianWithTheDocumentedHeader)
     s.samples = {0x0102, -2};
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(audiotools::writeBank({s}, bytes));
-    const std::vector<uint8_t> expected = {
-        'H', 'F', 'B', 'K', 1, 0, 0, 0, 1, 0, 0, 0, // magic, version 1, one sound
-        2, 0, 'a', 'b',                             // name
-        0x44, 0xac, 0, 0,                           // 44100 Hz
-        1, 0,                                       // mono
-        0, 0, 0, 0, 0, 0, 0, 0,                     // no loop region
-        2, 0, 0, 0,                                 // two frames
-        0x02, 0x01, 0xfe, 0xff};
+    const std::vector<uint8_t> expected = {'H',  'F',  'B',  'K', 1, 0, 0, 0, 1, 0, 0, 0, // magic, version 1, one sound
+                                           2,    0,    'a',  'b',                         // name
+                                           0x44, 0xac, 0,    0,                           // 44100 Hz
+                                           1,    0,                                       // mono
+                                           0,    0,    0,    0,   0, 0, 0, 0,             // no loop region
+                                           2,    0,    0,    0,                           // two frames
+                                           0x02, 0x01, 0xfe, 0xff};
     EXPECT_EQ(bytes, expected);
 }
 

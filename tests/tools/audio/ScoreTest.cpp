@@ -1,5 +1,5 @@
-#include "MusicSynth.h"
 #include "Score.h"
+#include "MusicSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST(Score, NoteNamesAndChordSymbols)
     {
         const char* symbol;
         std::vector<float> pitches;
-    } chords[] = {{"Am", {69, 72, 76}},        {"C", {60, 64, 67}},          {"F#m7", {66, 69, 73, 76}},
-                  {"Bbmaj7", {70, 74, 77, 81}}, {"Gsus4", {67, 72, 74}},      {"E7", {64, 68, 71, 74}}};
+    } chords[] = {{"Am", {69, 72, 76}},         {"C", {60, 64, 67}},     {"F#m7", {66, 69, 73, 76}},
+                  {"Bbmaj7", {70, 74, 77, 81}}, {"Gsus4", {67, 72, 74}}, {"E7", {64, 68, 71, 74}}};
     for (const auto& c : chords)
     {
         std::vector<float> pitches;

@@ -1,6 +1,6 @@
+#include "SfxSynth.h"
 #include "LoopSeam.h"
 #include "SfxParams.h"
-#include "SfxSynth.h"
 
 #include <gtest/gtest.h>
 
