@@ -1,0 +1,8 @@
+#include "RatingManager.h"
+
+#include "RatingHelper.h"
+
+void RatingManager::showRateMe()
+{
+    RatingHelper::showRateMe();
+}
