@@ -6,5 +6,6 @@ hf_test(engine_text_tests
         text/WidgetTest.cpp
         text/MenuTest.cpp
         text/ScrollViewTest.cpp
+        text/TMXTiledMapTest.cpp
     LIBS engine)
 target_include_directories(engine_text_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
