@@ -10,13 +10,17 @@ namespace engine
 class EventKeyboard : public Event
 {
 public:
-    /// Keys. KEY_BACK is the phone's back key; on the desktop the Escape key plays its part (they are one code).
+    /// Keys. KEY_BACK is the phone's back key; on the desktop the Escape key plays its part (they are one code,
+    /// number 6, which the game's key routines also know by number).
     enum class KeyCode
     {
-        KEY_NONE,
+        KEY_NONE = 0,
         KEY_PAUSE,
+        KEY_SCROLL_LOCK,
         KEY_PRINT,
-        KEY_ESCAPE,
+        KEY_SYSREQ,
+        KEY_BREAK,
+        KEY_ESCAPE = 6,
         KEY_BACK = KEY_ESCAPE,
         KEY_BACKSPACE,
         KEY_TAB,

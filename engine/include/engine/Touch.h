@@ -22,6 +22,11 @@ public:
     Vec2 getStartLocation() const { return _start; }
     /// Location minus previous location.
     Vec2 getDelta() const { return _location - _previous; }
+    /// Where the touch is now in window pixels (y down), through the director's view; convertToGL of it gives
+    /// getLocation() back.
+    Vec2 getLocationInView() const;
+    /// The previous location in window pixels (y down).
+    Vec2 getPreviousLocationInView() const;
     /// Starts the touch at `location`.
     void setTouchInfo(int id, const Vec2& location);
     /// Moves the touch to `location`, keeping the previous one.

@@ -1,5 +1,7 @@
 #include "engine/Touch.h"
 
+#include "engine/Director.h"
+
 namespace engine
 {
 
@@ -13,6 +15,16 @@ void Touch::moveTo(const Vec2& location)
 {
     _previous = _location;
     _location = location;
+}
+
+Vec2 Touch::getLocationInView() const
+{
+    return Director::getInstance()->convertToUI(_location);
+}
+
+Vec2 Touch::getPreviousLocationInView() const
+{
+    return Director::getInstance()->convertToUI(_previous);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "engine/Events.h"
+#include "engine/GLView.h"
 #include "engine/Node.h"
 
 #include <string>
@@ -102,18 +103,23 @@ TEST_F(EventTest, UnswallowedClaimsAndSeveralTouchIds)
     EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
 }
 
-TEST_F(EventTest, TouchLocationsAndDeltas)
+TEST_F(EventTest, TouchLocationsDeltasAndViewPixels)
 {
-    Vec2 start, delta;
+    director->getOpenGLView()->setFrameSize(960, 1600);
+    director->getOpenGLView()->setDesignResolutionSize(480, 800, ResolutionPolicy::FIXED_HEIGHT);
+    Vec2 start, delta, inView;
     auto* l = touchNode("n", 0, true, false);
     l->onTouchMoved = [&](Touch* t, Event*) {
         start = t->getStartLocation();
         delta = t->getDelta();
+        inView = t->getLocationInView();
     };
     dispatcher()->dispatchTouchBegan(3, {10, 20});
     dispatcher()->dispatchTouchMoved(3, {15, 18});
     EXPECT_EQ(start, Vec2(10, 20));
     EXPECT_EQ(delta, Vec2(5, -2));
+    EXPECT_EQ(inView, Vec2(30, 1564));
+    EXPECT_EQ(director->convertToGL(inView), Vec2(15, 18));
 }
 
 TEST_F(EventTest, ListenersLeaveWithTheirNodeAndPauseWithIt)
@@ -125,6 +131,7 @@ TEST_F(EventTest, ListenersLeaveWithTheirNodeAndPauseWithIt)
     l->onKeyReleased = [&](EventKeyboard::KeyCode, Event*) { ++calls; };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
     EventKeyboard back(EventKeyboard::KeyCode::KEY_BACK, false);
+    EXPECT_EQ(static_cast<int>(back.getKeyCode()), 6) << "the back key's number, which key routines compare with";
 
     dispatcher()->dispatchEvent(&back);
     n->pause();
