@@ -105,7 +105,7 @@ TEST_F(LabelTest, AtlasesAreSharedByFontSizeAndOutline)
     EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(kFont, 0.0f), nullptr);
     EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(kFont, -3.0f), nullptr);
     // A file that is not a font.
-    EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(std::string(std::getenv("HF_SOURCE")) + "/CMakeLists.txt", 12.0f),
+    EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(std::string(HF_TEXT_FIXTURES) + "map_csv.tmx", 12.0f),
               nullptr);
     EXPECT_EQ(Label::createWithTTF("x", "/no/such/font.ttf", 12.0f), nullptr);
 }

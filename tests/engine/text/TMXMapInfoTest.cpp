@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace engine;
@@ -13,7 +12,7 @@ using namespace engine;
 namespace
 {
 
-std::string fixtureDir() { return std::string(std::getenv("HF_SOURCE")) + "/tests/engine/text/fixtures/"; }
+std::string fixtureDir() { return HF_TEXT_FIXTURES; }
 
 std::string readFixture(const std::string& name)
 {

@@ -6,7 +6,6 @@
 #include "engine/TMXTiledMap.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 using namespace engine;
@@ -14,7 +13,7 @@ using namespace engine;
 namespace
 {
 
-std::string fixtureDir() { return std::string(std::getenv("HF_SOURCE")) + "/tests/engine/text/fixtures/"; }
+std::string fixtureDir() { return HF_TEXT_FIXTURES; }
 
 class TMXTiledMapTest : public test::UiTest
 {
