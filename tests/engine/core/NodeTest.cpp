@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@ namespace engine::test
 namespace
 {
 
-using NodeTest = CoreTest;
+struct NodeTest : CoreTest
+{
+    // Outlives nodes left in the scene, which still log when the fixture tears the director down.
+    std::vector<std::string> sceneLog;
+};
 
 void expectNear(Vec2 actual, Vec2 expected, const std::string& what)
 {
@@ -29,7 +34,12 @@ struct Probe : Node
         p->setName(name);
         return p;
     }
-    void draw(Renderer&, const AffineTransform&, uint32_t) override { log->push_back(getName()); }
+    void draw(Renderer&, const AffineTransform&, uint32_t) override
+    {
+        log->push_back(getName());
+        if (onDraw)
+            onDraw();
+    }
     void onEnter() override
     {
         Node::onEnter();
@@ -41,6 +51,7 @@ struct Probe : Node
         log->push_back("exit " + getName());
     }
     std::vector<std::string>* log = nullptr;
+    std::function<void()> onDraw;
 };
 
 TEST_F(NodeTest, ChildrenOrderedByZThenArrivalAndDrawnNegativeFirst)
@@ -67,6 +78,30 @@ TEST_F(NodeTest, ChildrenOrderedByZThenArrivalAndDrawnNegativeFirst)
     Renderer renderer;
     root->visit(renderer, AffineTransform::identity(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"b", "e", "root", "a", "d", "c"}));
+}
+
+TEST_F(NodeTest, DrawMayRemoveAndFreeNodesOfTheWalk)
+{
+    std::vector<std::string>& log = sceneLog;
+    Probe* root = Probe::make(&log, "root");
+    scene->addChild(root);
+    Probe* first = Probe::make(&log, "first");
+    Probe* second = Probe::make(&log, "second");
+    root->addChild(first);
+    root->addChild(second);
+    frames(1); // only the tree holds them now
+    WeakPtr<Node> weakFirst(first), weakSecond(second);
+    first->onDraw = [first, second] {
+        second->removeFromParent();
+        first->removeFromParent();
+    };
+    Renderer renderer;
+    log.clear();
+    scene->visit(renderer, AffineTransform::identity(), 0);
+    EXPECT_EQ(weakFirst.get(), nullptr);
+    EXPECT_EQ(weakSecond.get(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"root", "first", "exit second", "exit first"}));
+    EXPECT_EQ(root->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTest, TagsNamesAndRemoval)
