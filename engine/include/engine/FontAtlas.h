@@ -42,7 +42,8 @@ class FontAtlas : public Ref
 {
 public:
     /// An atlas over font bytes at `size` points with `outlineSize` points of outline (0 for none); null when
-    /// the bytes are not a scalable font or the size is not positive. The caller owns the returned count.
+    /// the bytes are not a scalable font or the size is not within (0, 1024] points. The caller owns the
+    /// returned count.
     static FontAtlas* create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize);
     ~FontAtlas() override;
 
@@ -70,7 +71,7 @@ public:
     /// Number of pages so far.
     int getPageCount() const { return static_cast<int>(_pages.size()); }
     /// Side of every page in pixels.
-    int getPageSide() const { return kPageSide; }
+    int getPageSide() const { return _pageSide; }
     /// RGBA8 pixels of a page (row 0 at the top), or null for a bad index.
     const std::vector<uint8_t>* getPagePixels(int page) const;
     /// The texture of a page, rebuilt when glyphs were added since it was made; `aliased` picks
@@ -90,7 +91,7 @@ public:
     unsigned getFilterRevision() const { return _filterRevision; }
 
 private:
-    static constexpr int kPageSide = 512;
+    static constexpr int kMinPageSide = 512;
     static constexpr int kPadding = 2;
 
     struct PageTextures
@@ -111,6 +112,7 @@ private:
     std::unordered_map<char32_t, FontLetterDefinition> _letters;
     float _size = 0.0f;
     float _outlineSize = 0.0f;
+    int _pageSide = kMinPageSide;
     bool _aliased = false;
     unsigned _filterRevision = 0;
 };

@@ -5,6 +5,7 @@
 #include "text/GlyphPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -24,6 +25,10 @@ FontAtlas* FontAtlas::create(std::shared_ptr<const std::vector<unsigned char>> f
     atlas->_face = std::move(face);
     atlas->_size = size;
     atlas->_outlineSize = outlineSize;
+    // Big sizes get bigger pages, so that even the widest glyph with its outline fits on one.
+    const int needed = static_cast<int>(std::ceil((size + 2.0f * outlineSize) * 2.5f));
+    while (atlas->_pageSide < needed && atlas->_pageSide < 4096)
+        atlas->_pageSide *= 2;
     return atlas;
 }
 
@@ -62,7 +67,7 @@ bool FontAtlas::place(const text::RenderedGlyph& glyph, FontLetterDefinition& de
     int x = 0, top = 0;
     if (_pages.empty() || !_pages.back()->add(w, h, block.data(), x, top))
     {
-        auto page = std::make_unique<text::GlyphPage>(kPageSide, kPadding);
+        auto page = std::make_unique<text::GlyphPage>(_pageSide, kPadding);
         if (!page->add(w, h, block.data(), x, top))
             return false; // a glyph bigger than a page: the size is absurd
         _pages.push_back(std::move(page));

@@ -69,7 +69,7 @@ bool copyBitmap(FT_Glyph glyph, GlyphBitmap& out)
 std::unique_ptr<FontFace> FontFace::create(std::shared_ptr<const std::vector<unsigned char>> data, float size)
 {
     FT_Library lib = library();
-    if (!lib || !data || data->empty() || !(size > 0.0f) || size > 4096.0f)
+    if (!lib || !data || data->empty() || !(size > 0.0f) || size > 1024.0f)
         return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(lib, data->data(), static_cast<FT_Long>(data->size()), 0, &face) != 0)

@@ -33,7 +33,7 @@ class FontFace
 {
 public:
     /// Loads a face from font data (shared, kept alive by the face); null when FreeType rejects the data or
-    /// the size is not positive.
+    /// the size is not within (0, 1024].
     static std::unique_ptr<FontFace> create(std::shared_ptr<const std::vector<unsigned char>> data, float size);
     ~FontFace();
     FontFace(const FontFace&) = delete;

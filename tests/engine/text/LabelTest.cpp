@@ -108,6 +108,12 @@ TEST_F(LabelTest, AtlasesAreSharedByFontSizeAndOutline)
     EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(std::string(HF_TEXT_FIXTURES) + "map_csv.tmx", 12.0f),
               nullptr);
     EXPECT_EQ(Label::createWithTTF("x", "/no/such/font.ttf", 12.0f), nullptr);
+    // Big sizes get pages big enough for their glyphs; absurd ones are refused.
+    Label* huge = Label::createWithTTF("W", kFont, 300.0f);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_NE(huge->getLetter(0), nullptr);
+    EXPECT_GT(huge->getLetter(0)->getContentSize().width, 250.0f);
+    EXPECT_EQ(Label::createWithTTF("W", kFont, 5000.0f), nullptr);
 }
 
 TEST_F(LabelTest, FractionalSizesScaleTheMetrics)
