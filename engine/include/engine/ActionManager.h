@@ -44,6 +44,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     /// Number of running actions of `target`.
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    /// Number of running actions of `target` with `tag`.
+    size_t getNumberOfRunningActionsInTargetByTag(const Node* target, int tag) const;
     /// Pauses `target`'s actions.
     void pauseTarget(Node* target);
     /// Resumes `target`'s actions.

@@ -16,6 +16,7 @@ class Action;
 class ActionManager;
 class EventDispatcher;
 class Renderer;
+class Scene;
 class Scheduler;
 class Touch;
 
@@ -30,6 +31,8 @@ enum NodeFlags : uint32_t
 
 /// A scene-graph node. Children are owned (retained) by their parent and kept ordered by local z, then arrival.
 /// Positions are in the parent's space, in points, y up. Rotation is in degrees, clockwise.
+/// A subclass that overrides one overload of an overloaded operation (addChild, setPosition, setScale) should
+/// add `using Node::name;` so the other overloads stay visible.
 class Node : public Ref
 {
 public:
@@ -83,6 +86,8 @@ public:
     size_t getChildrenCount() const { return _children.size(); }
     /// The parent, or null.
     Node* getParent() const { return _parent; }
+    /// The scene at the root of this node's tree, or null when the root is not a scene.
+    Scene* getScene() const;
     /// Moves `child` to a new local z order (it becomes the last of that z).
     virtual void reorderChild(Node* child, int localZOrder);
     /// Sorts the children when their order changed (done before every visit).
@@ -261,6 +266,8 @@ public:
     Action* getActionByTag(int tag) const;
     /// Number of running actions.
     size_t getNumberOfRunningActions() const;
+    /// Number of running actions with `tag`.
+    size_t getNumberOfRunningActionsByTag(int tag) const;
 
     // --- Animation seam ------------------------------------------------------------------------------------
     /// Shows `frame` (a SpriteFrame, passed as its Ref base); Animate calls it. Empty in Node: sprites override.

@@ -194,6 +194,15 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
         std::count_if(element->actions.begin(), element->actions.end(), [](auto& a) { return a != nullptr; }));
 }
 
+size_t ActionManager::getNumberOfRunningActionsInTargetByTag(const Node* target, int tag) const
+{
+    Element* element = find(target);
+    if (!element)
+        return 0;
+    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                             [tag](auto& a) { return a && a->getTag() == tag; }));
+}
+
 void ActionManager::pauseTarget(Node* target)
 {
     if (target)

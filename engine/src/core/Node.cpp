@@ -4,6 +4,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
@@ -215,6 +216,14 @@ Node* Node::getChildByName(const std::string& name) const
         if (child->_name == name)
             return child;
     return nullptr;
+}
+
+Scene* Node::getScene() const
+{
+    const Node* root = this;
+    while (root->_parent)
+        root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 const std::vector<Node*>& Node::getChildren() const
@@ -744,6 +753,11 @@ Action* Node::getActionByTag(int tag) const
 size_t Node::getNumberOfRunningActions() const
 {
     return _actionManager->getNumberOfRunningActionsInTarget(this);
+}
+
+size_t Node::getNumberOfRunningActionsByTag(int tag) const
+{
+    return _actionManager->getNumberOfRunningActionsInTargetByTag(this, tag);
 }
 
 void Node::setSpriteFrameForAnimation(Ref*) {}

@@ -301,6 +301,8 @@ TEST_F(ActionTest, BlinkRestoresVisibilityAndStopByTagStopsOnlyThatTag)
     n->stopActionByTag(5);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(n->getActionByTag(6), move);
+    EXPECT_EQ(n->getNumberOfRunningActionsByTag(6), 1u);
+    EXPECT_EQ(n->getNumberOfRunningActionsByTag(5), 0u);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
 }
 

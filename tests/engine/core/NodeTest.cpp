@@ -117,6 +117,9 @@ TEST_F(NodeTest, TagsNamesAndRemoval)
     EXPECT_EQ(parent->getChildByName("bee"), b);
     EXPECT_EQ(parent->getChildByTag(8), nullptr);
     EXPECT_EQ(a->getParent(), parent);
+    EXPECT_EQ(a->getScene(), nullptr);
+    scene->addChild(parent);
+    EXPECT_EQ(a->getScene(), scene);
 
     parent->removeChildByTag(7);
     EXPECT_EQ(a->getParent(), nullptr);
