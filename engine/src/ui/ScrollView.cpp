@@ -33,8 +33,6 @@ bool ScrollView::init()
     _inner->setCascadeOpacityEnabled(true);
     _inner->setCascadeColorEnabled(true);
     Node::addChild(_inner, 0);
-    setCascadeOpacityEnabled(true);
-    setCascadeColorEnabled(true);
     setTouchEnabled(true);
     return true;
 }

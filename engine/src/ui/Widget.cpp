@@ -24,6 +24,9 @@ bool Widget::init()
     if (!Node::init())
         return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A widget's pictures are its children: they fade and tint with it.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     setBright(true);
     return true;
 }

@@ -128,6 +128,9 @@ TEST_F(WidgetTest, ButtonLooksFollowThePress)
     EXPECT_FLOAT_EQ(button->getRendererClicked()->getScale(), 1.1f);
     up(Vec2(200, 300));
     EXPECT_EQ(button->getContentSize(), Size(100, 40));
+    // The pictures fade with the button (dialogs fade their buttons through their parents).
+    button->setOpacity(100);
+    EXPECT_EQ(button->getRendererNormal()->getDisplayedOpacity(), 100);
 }
 
 TEST_F(WidgetTest, StatesSetInCodeRunHooksButNoTouchEvents)

@@ -25,6 +25,8 @@ namespace engine::ui
 /// onPressStateChangedToNormal when released or re-enabled, onPressStateChangedToDisabled when made not bright
 /// (setEnabled(false) does that). Values set in code (setEnabled, setHighlighted) fire no touch callback.
 ///
+/// Opacity and colour cascade to the widget's children (its pictures and title).
+///
 /// Widgets that hold other widgets (ScrollView) see their descendants' touches through interceptTouchEvent and
 /// may take a touch over with cancelTouch().
 class Widget : public Node
