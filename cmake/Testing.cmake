@@ -5,6 +5,8 @@ function(hf_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     hf_warnings(${name})
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "HF_ASSETS=${HF_ASSET_DIR};HF_SOURCE=${PROJECT_SOURCE_DIR}"
+        # Two properties, not one list: a list here would be split at its semicolon.
+        PROPERTIES ENVIRONMENT "HF_ASSETS=${HF_ASSET_DIR}"
+        ENVIRONMENT_MODIFICATION "HF_SOURCE=set:${PROJECT_SOURCE_DIR}"
         DISCOVERY_TIMEOUT 60)
 endfunction()
