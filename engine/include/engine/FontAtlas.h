@@ -26,13 +26,13 @@ struct RenderedGlyph;
 /// baseline (x to the right, y upwards).
 struct FontLetterDefinition
 {
-    bool visible = false;   ///< false for glyphs with no pixels (blanks)
-    int page = 0;           ///< index of the atlas page holding both bitmaps
-    Rect fillRect;          ///< the glyph's own pixels
-    Vec2 fillOffset;        ///< top-left of the fill bitmap from the pen
-    Rect outlineRect;       ///< the glyph grown by the outline (empty size without outline)
-    Vec2 outlineOffset;     ///< top-left of the outline bitmap from the pen
-    float advance = 0.0f;   ///< pen advance in points
+    bool visible = false; ///< false for glyphs with no pixels (blanks)
+    int page = 0;         ///< index of the atlas page holding both bitmaps
+    Rect fillRect;        ///< the glyph's own pixels
+    Vec2 fillOffset;      ///< top-left of the fill bitmap from the pen
+    Rect outlineRect;     ///< the glyph grown by the outline (empty size without outline)
+    Vec2 outlineOffset;   ///< top-left of the outline bitmap from the pen
+    float advance = 0.0f; ///< pen advance in points
 };
 
 /// The glyph cache of one (font file, size, outline) triple. Shared by every label using that triple through

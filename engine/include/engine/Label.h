@@ -168,9 +168,9 @@ private:
     int _aliasChoice = -1; // -1: follow the atlas, 0: smooth, 1: nearest
     bool _texturesAliased = false;
 
-    std::vector<Letter*> _letters;   // per code point, null where there is no letter; children
-    std::vector<Sprite*> _outlines;  // per code point, null where there is none; children
-    std::vector<int> _letterPages;   // atlas page of each letter
+    std::vector<Letter*> _letters;  // per code point, null where there is no letter; children
+    std::vector<Sprite*> _outlines; // per code point, null where there is none; children
+    std::vector<int> _letterPages;  // atlas page of each letter
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 // A menu: a node holding menu items and choosing among them by touch.
 #pragma once
 
-#include "engine/MenuItem.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 
 #include <vector>

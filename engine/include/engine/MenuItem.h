@@ -45,7 +45,6 @@ public:
     MenuItem() = default;
 
 protected:
-
     bool _enabled = true;
     bool _selected = false;
     ccMenuCallback _callback;
@@ -75,7 +74,6 @@ public:
     MenuItemLabel() = default;
 
 protected:
-
 private:
     Node* _label = nullptr; // child
     Color3B _colorBackup = Color3B::WHITE;

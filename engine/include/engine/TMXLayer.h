@@ -24,7 +24,8 @@ public:
     /// A layer node for `info` drawn with the map's tile sets and their textures (one per tile set, in the same
     /// order; a null texture draws that set's tiles as nothing). Autoreleased; null when the sizes disagree.
     static TMXLayer* create(const TMXLayerInfo& info, const Size& mapTileSize,
-                            const std::vector<TMXTilesetInfo>& tilesets, const std::vector<RefPtr<Texture2D>>& textures);
+                            const std::vector<TMXTilesetInfo>& tilesets,
+                            const std::vector<RefPtr<Texture2D>>& textures);
 
     /// The gid at a tile coordinate; 0 for an empty cell or a coordinate outside the layer.
     uint32_t getTileGIDAt(const Vec2& tileCoordinate) const;

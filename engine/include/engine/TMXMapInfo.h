@@ -26,23 +26,23 @@ constexpr uint32_t kTMXFlippedMask = 0x0FFFFFFFu;
 /// One frame of a tile animation.
 struct TMXTileAnimationFrame
 {
-    uint32_t gid = 0;       ///< the gid shown in this frame
-    float duration = 0.0f;  ///< seconds
+    uint32_t gid = 0;      ///< the gid shown in this frame
+    float duration = 0.0f; ///< seconds
 };
 
 /// A tile set as the map uses it.
 struct TMXTilesetInfo
 {
     std::string name;
-    uint32_t firstGid = 1;  ///< gid of the set's first tile
-    Size tileSize;          ///< size of one tile in the image, pixels
-    int spacing = 0;        ///< pixels between tiles in the image
-    int margin = 0;         ///< pixels around the tiles in the image
-    int tileCount = 0;      ///< tiles in the set
-    int columns = 0;        ///< tiles per image row
-    std::string sourceImage;///< image path: the map's (or the .tsx file's) directory joined with the source
-    Size imageSize;         ///< image size in pixels as the file states it
-    Vec2 tileOffset;        ///< drawing offset of every tile, points, y up
+    uint32_t firstGid = 1;   ///< gid of the set's first tile
+    Size tileSize;           ///< size of one tile in the image, pixels
+    int spacing = 0;         ///< pixels between tiles in the image
+    int margin = 0;          ///< pixels around the tiles in the image
+    int tileCount = 0;       ///< tiles in the set
+    int columns = 0;         ///< tiles per image row
+    std::string sourceImage; ///< image path: the map's (or the .tsx file's) directory joined with the source
+    Size imageSize;          ///< image size in pixels as the file states it
+    Vec2 tileOffset;         ///< drawing offset of every tile, points, y up
     /// Animations keyed by the gid of the animated tile.
     std::unordered_map<uint32_t, std::vector<TMXTileAnimationFrame>> animations;
     /// Custom properties of single tiles keyed by gid.
@@ -59,12 +59,12 @@ struct TMXTilesetInfo
 struct TMXLayerInfo
 {
     std::string name;
-    Size layerSize;                 ///< in tiles
-    std::vector<uint32_t> tiles;    ///< layerSize.width * layerSize.height gids
-    std::vector<uint8_t> flips;     ///< the removed flip bits of each tile (bits 31..28 shifted down by 28)
+    Size layerSize;              ///< in tiles
+    std::vector<uint32_t> tiles; ///< layerSize.width * layerSize.height gids
+    std::vector<uint8_t> flips;  ///< the removed flip bits of each tile (bits 31..28 shifted down by 28)
     bool visible = true;
     uint8_t opacity = 255;
-    Vec2 offset;                    ///< points, y up
+    Vec2 offset; ///< points, y up
     ValueMap properties;
 };
 

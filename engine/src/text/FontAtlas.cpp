@@ -12,7 +12,10 @@ namespace engine
 
 FontAtlas::FontAtlas() = default;
 
-FontAtlas::~FontAtlas() { releaseTextures(); }
+FontAtlas::~FontAtlas()
+{
+    releaseTextures();
+}
 
 FontAtlas* FontAtlas::create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize)
 {
@@ -113,11 +116,26 @@ const FontLetterDefinition* FontAtlas::getLetterDefinition(char32_t cp) const
     return it == _letters.end() ? nullptr : &it->second;
 }
 
-bool FontAtlas::hasGlyph(char32_t cp) const { return _face->hasGlyph(cp); }
-float FontAtlas::getKerning(char32_t left, char32_t right) const { return _face->kerning(left, right); }
-float FontAtlas::getLineHeight() const { return _face->lineHeight(); }
-float FontAtlas::getAscender() const { return _face->ascender(); }
-float FontAtlas::getDescender() const { return _face->descender(); }
+bool FontAtlas::hasGlyph(char32_t cp) const
+{
+    return _face->hasGlyph(cp);
+}
+float FontAtlas::getKerning(char32_t left, char32_t right) const
+{
+    return _face->kerning(left, right);
+}
+float FontAtlas::getLineHeight() const
+{
+    return _face->lineHeight();
+}
+float FontAtlas::getAscender() const
+{
+    return _face->ascender();
+}
+float FontAtlas::getDescender() const
+{
+    return _face->descender();
+}
 
 const std::vector<uint8_t>* FontAtlas::getPagePixels(int page) const
 {

@@ -69,6 +69,9 @@ void FontAtlasCache::purgeCachedData()
     state().fonts.clear();
 }
 
-size_t FontAtlasCache::getAtlasCount() { return state().atlases.size(); }
+size_t FontAtlasCache::getAtlasCount()
+{
+    return state().atlases.size();
+}
 
 } // namespace engine

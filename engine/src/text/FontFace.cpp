@@ -34,7 +34,10 @@ FT_Library library()
     return holder.lib;
 }
 
-FT_Face asFace(void* p) { return static_cast<FT_Face>(p); }
+FT_Face asFace(void* p)
+{
+    return static_cast<FT_Face>(p);
+}
 
 bool copyBitmap(FT_Glyph glyph, GlyphBitmap& out)
 {
@@ -74,7 +77,8 @@ std::unique_ptr<FontFace> FontFace::create(std::shared_ptr<const std::vector<uns
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(lib, data->data(), static_cast<FT_Long>(data->size()), 0, &face) != 0)
         return nullptr;
-    if (!FT_IS_SCALABLE(face) || FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64.0f)), 72, 72) != 0)
+    if (!FT_IS_SCALABLE(face) ||
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64.0f)), 72, 72) != 0)
     {
         FT_Done_Face(face);
         return nullptr;
@@ -101,7 +105,10 @@ FontFace::~FontFace()
         FT_Done_Face(asFace(_face));
 }
 
-bool FontFace::hasGlyph(char32_t cp) const { return FT_Get_Char_Index(asFace(_face), cp) != 0; }
+bool FontFace::hasGlyph(char32_t cp) const
+{
+    return FT_Get_Char_Index(asFace(_face), cp) != 0;
+}
 
 float FontFace::kerning(char32_t left, char32_t right) const
 {
@@ -109,7 +116,8 @@ float FontFace::kerning(char32_t left, char32_t right) const
     if (!FT_HAS_KERNING(face))
         return 0.0f;
     FT_Vector k{};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k) != 0)
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k) !=
+        0)
         return 0.0f;
     return static_cast<float>(k.x) / 64.0f;
 }

@@ -57,7 +57,7 @@ private:
     FontFace() = default;
 
     std::shared_ptr<const std::vector<unsigned char>> _data;
-    void* _face = nullptr;    // FT_Face, kept opaque so FreeType's headers stay out of ours
+    void* _face = nullptr;            // FT_Face, kept opaque so FreeType's headers stay out of ours
     mutable void* _stroker = nullptr; // FT_Stroker, made on the first outlined glyph
     float _ascender = 0.0f;
     float _descender = 0.0f;

@@ -48,7 +48,10 @@ Label::Label() = default;
 
 Label::~Label() = default;
 
-Label* Label::create() { return createAutoreleased<Label>(); }
+Label* Label::create()
+{
+    return createAutoreleased<Label>();
+}
 
 bool Label::init()
 {
@@ -111,7 +114,10 @@ void Label::setString(const std::string& text)
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, _vAlignment); }
+void Label::setAlignment(TextHAlignment hAlignment)
+{
+    setAlignment(hAlignment, _vAlignment);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
@@ -122,8 +128,14 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment)
     relayout();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, _vAlignment); }
-void Label::setVerticalAlignment(TextVAlignment vAlignment) { setAlignment(_hAlignment, vAlignment); }
+void Label::setHorizontalAlignment(TextHAlignment hAlignment)
+{
+    setAlignment(hAlignment, _vAlignment);
+}
+void Label::setVerticalAlignment(TextVAlignment vAlignment)
+{
+    setAlignment(_hAlignment, vAlignment);
+}
 
 void Label::setMaxLineWidth(float width)
 {
@@ -134,8 +146,14 @@ void Label::setMaxLineWidth(float width)
     relayout();
 }
 
-void Label::setWidth(float width) { setDimensions(width, _dimensions.height); }
-void Label::setHeight(float height) { setDimensions(_dimensions.width, height); }
+void Label::setWidth(float width)
+{
+    setDimensions(width, _dimensions.height);
+}
+void Label::setHeight(float height)
+{
+    setDimensions(_dimensions.width, height);
+}
 
 void Label::setDimensions(float width, float height)
 {
@@ -253,12 +271,12 @@ void Label::relayout()
     req.maxLineWidth = _maxLineWidth;
     req.boxWidth = _dimensions.width;
     req.boxHeight = _dimensions.height;
-    req.hAlign = _hAlignment == TextHAlignment::CENTER ? text::HAlign::CENTER
+    req.hAlign = _hAlignment == TextHAlignment::CENTER  ? text::HAlign::CENTER
                  : _hAlignment == TextHAlignment::RIGHT ? text::HAlign::RIGHT
-                                                         : text::HAlign::LEFT;
-    req.vAlign = _vAlignment == TextVAlignment::CENTER ? text::VAlign::CENTER
+                                                        : text::HAlign::LEFT;
+    req.vAlign = _vAlignment == TextVAlignment::CENTER   ? text::VAlign::CENTER
                  : _vAlignment == TextVAlignment::BOTTOM ? text::VAlign::BOTTOM
-                                                          : text::VAlign::TOP;
+                                                         : text::VAlign::TOP;
     req.lineHeight = _lineHeight;
     req.letterSpacing = _letterSpacing;
     text::TextLayoutResult layout = text::layoutText(_codepoints, *_atlas, req);

@@ -10,7 +10,10 @@ namespace engine::text
 namespace
 {
 
-bool isBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\u3000'; }
+bool isBlank(char32_t cp)
+{
+    return cp == U' ' || cp == U'\t' || cp == U'\u3000';
+}
 
 struct Line
 {
@@ -71,9 +74,9 @@ std::vector<Line> breakLines(const std::u32string& text, const Measurer& m, floa
     constexpr float kSlack = 0.01f; // lines that fit exactly must not wrap through rounding
     Line cur;
     float pen = 0.0f;
-    bool seenWord = false;  // a non-blank already on this line
-    size_t wordStart = 0;   // first code point after the last blank run that followed a word
-    bool canBreak = false;  // wordStart is a valid soft-break point
+    bool seenWord = false; // a non-blank already on this line
+    size_t wordStart = 0;  // first code point after the last blank run that followed a word
+    bool canBreak = false; // wordStart is a valid soft-break point
     size_t i = 0;
     while (i < text.size())
     {

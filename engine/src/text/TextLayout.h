@@ -38,17 +38,17 @@ struct LayoutRequest
     float boxHeight = 0.0f;    ///< fixed content height; 0: as high as the lines
     HAlign hAlign = HAlign::LEFT;
     VAlign vAlign = VAlign::TOP;
-    float lineHeight = 0.0f;   ///< baseline-to-baseline distance; 0: the font's own
-    float letterSpacing = 0.0f;///< extra advance after every letter
+    float lineHeight = 0.0f;    ///< baseline-to-baseline distance; 0: the font's own
+    float letterSpacing = 0.0f; ///< extra advance after every letter
 };
 
 /// One code point of the text after layout.
 struct PlacedLetter
 {
     char32_t cp = 0;
-    int line = 0;        ///< line number from 0 at the top
-    bool visible = false;///< has a glyph with pixels (blanks, new lines and broken-off spaces do not)
-    Vec2 pen;            ///< pen on the baseline, label space (origin lower-left, y up), outline margin included
+    int line = 0;         ///< line number from 0 at the top
+    bool visible = false; ///< has a glyph with pixels (blanks, new lines and broken-off spaces do not)
+    Vec2 pen;             ///< pen on the baseline, label space (origin lower-left, y up), outline margin included
 };
 
 /// The result: one entry per code point of the text, in order.

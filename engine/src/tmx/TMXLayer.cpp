@@ -63,7 +63,10 @@ int TMXLayer::tilesetIndexFor(uint32_t gid) const
     return -1;
 }
 
-uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate) const { return getTileGIDAt(tileCoordinate, nullptr); }
+uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate) const
+{
+    return getTileGIDAt(tileCoordinate, nullptr);
+}
 
 uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, uint32_t* flags) const
 {
@@ -94,7 +97,10 @@ void TMXLayer::setTileGID(uint32_t gid, const Vec2& tileCoordinate, uint32_t fla
     _flips[i] = static_cast<uint8_t>((flags & ~kTMXFlippedMask) >> 28);
 }
 
-void TMXLayer::removeTileAt(const Vec2& tileCoordinate) { setTileGID(0, tileCoordinate, 0); }
+void TMXLayer::removeTileAt(const Vec2& tileCoordinate)
+{
+    setTileGID(0, tileCoordinate, 0);
+}
 
 Vec2 TMXLayer::getPositionAt(const Vec2& c) const
 {

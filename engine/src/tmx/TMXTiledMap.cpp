@@ -93,10 +93,22 @@ TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& name) const
     return nullptr;
 }
 
-const std::vector<RefPtr<TMXObjectGroup>>& TMXTiledMap::getObjectGroups() const { return _info->getObjectGroups(); }
-const Size& TMXTiledMap::getMapSize() const { return _info->getMapSize(); }
-const Size& TMXTiledMap::getTileSize() const { return _info->getTileSize(); }
-const ValueMap& TMXTiledMap::getProperties() const { return _info->getProperties(); }
+const std::vector<RefPtr<TMXObjectGroup>>& TMXTiledMap::getObjectGroups() const
+{
+    return _info->getObjectGroups();
+}
+const Size& TMXTiledMap::getMapSize() const
+{
+    return _info->getMapSize();
+}
+const Size& TMXTiledMap::getTileSize() const
+{
+    return _info->getTileSize();
+}
+const ValueMap& TMXTiledMap::getProperties() const
+{
+    return _info->getProperties();
+}
 
 Value TMXTiledMap::getProperty(const std::string& name) const
 {

@@ -24,7 +24,10 @@ int base64Value(unsigned char c)
     return -1;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
@@ -150,8 +153,8 @@ bool wordsFromBytes(const std::vector<uint8_t>& bytes, size_t count, std::vector
     for (size_t k = 0; k < count; ++k)
     {
         const uint8_t* b = bytes.data() + k * 4;
-        out[k] = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-                 (static_cast<uint32_t>(b[3]) << 24);
+        out[k] = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
     }
     return true;
 }

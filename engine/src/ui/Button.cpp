@@ -10,7 +10,10 @@ namespace engine::ui
 
 Button::Button() = default;
 
-Button* Button::create() { return createAutoreleased<Button>(); }
+Button* Button::create()
+{
+    return createAutoreleased<Button>();
+}
 
 Button* Button::create(const std::string& normalImage, const std::string& selectedImage,
                        const std::string& disableImage, TextureResType texType)
@@ -126,9 +129,18 @@ void Button::showOnly(Sprite* shown, float scale)
         }
 }
 
-void Button::onPressStateChangedToNormal() { showState(); }
-void Button::onPressStateChangedToPressed() { showState(); }
-void Button::onPressStateChangedToDisabled() { showState(); }
+void Button::onPressStateChangedToNormal()
+{
+    showState();
+}
+void Button::onPressStateChangedToPressed()
+{
+    showState();
+}
+void Button::onPressStateChangedToDisabled()
+{
+    showState();
+}
 
 void Button::setPressedActionEnabled(bool enabled)
 {

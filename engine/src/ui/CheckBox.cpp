@@ -9,7 +9,10 @@ namespace engine::ui
 
 CheckBox::CheckBox() = default;
 
-CheckBox* CheckBox::create() { return createAutoreleased<CheckBox>(); }
+CheckBox* CheckBox::create()
+{
+    return createAutoreleased<CheckBox>();
+}
 
 CheckBox* CheckBox::create(const std::string& backGround, const std::string& backGroundSelected,
                            const std::string& cross, const std::string& backGroundDisabled,
@@ -96,9 +99,18 @@ void CheckBox::showState()
             s->setVisible(_selected && s == cross);
 }
 
-void CheckBox::onPressStateChangedToNormal() { showState(); }
-void CheckBox::onPressStateChangedToPressed() { showState(); }
-void CheckBox::onPressStateChangedToDisabled() { showState(); }
+void CheckBox::onPressStateChangedToNormal()
+{
+    showState();
+}
+void CheckBox::onPressStateChangedToPressed()
+{
+    showState();
+}
+void CheckBox::onPressStateChangedToDisabled()
+{
+    showState();
+}
 
 void CheckBox::releaseUpEvent()
 {

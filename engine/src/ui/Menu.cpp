@@ -10,7 +10,10 @@
 namespace engine
 {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create()
+{
+    return createWithArray({});
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 {
@@ -30,7 +33,10 @@ Menu::~Menu()
         getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init()
+{
+    return initWithArray({});
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items)
 {
@@ -150,7 +156,10 @@ void Menu::removeChild(Node* child, bool cleanup)
     Node::removeChild(child, cleanup);
 }
 
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(5.0f); }
+void Menu::alignItemsVertically()
+{
+    alignItemsVerticallyWithPadding(5.0f);
+}
 
 void Menu::alignItemsVerticallyWithPadding(float padding)
 {
@@ -166,7 +175,10 @@ void Menu::alignItemsVerticallyWithPadding(float padding)
     }
 }
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5.0f); }
+void Menu::alignItemsHorizontally()
+{
+    alignItemsHorizontallyWithPadding(5.0f);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding)
 {

@@ -8,7 +8,10 @@ namespace engine
 
 // --- MenuItem -----------------------------------------------------------------------------------------------
 
-MenuItem* MenuItem::create() { return create(nullptr); }
+MenuItem* MenuItem::create()
+{
+    return create(nullptr);
+}
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback)
 {
@@ -22,7 +25,10 @@ MenuItem* MenuItem::create(const ccMenuCallback& callback)
     return item;
 }
 
-bool MenuItem::init() { return initWithCallback(nullptr); }
+bool MenuItem::init()
+{
+    return initWithCallback(nullptr);
+}
 
 bool MenuItem::initWithCallback(const ccMenuCallback& callback)
 {
@@ -44,9 +50,18 @@ void MenuItem::activate()
     callback(this);
 }
 
-void MenuItem::selected() { _selected = true; }
-void MenuItem::unselected() { _selected = false; }
-void MenuItem::setEnabled(bool enabled) { _enabled = enabled; }
+void MenuItem::selected()
+{
+    _selected = true;
+}
+void MenuItem::unselected()
+{
+    _selected = false;
+}
+void MenuItem::setEnabled(bool enabled)
+{
+    _enabled = enabled;
+}
 
 Rect MenuItem::rect() const
 {
@@ -206,8 +221,14 @@ void MenuItemSprite::setNormalImage(Node* image)
         setContentSize(_normalImage->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(_selectedImage, image, 0); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(_disabledImage, image, 0); }
+void MenuItemSprite::setSelectedImage(Node* image)
+{
+    replaceImage(_selectedImage, image, 0);
+}
+void MenuItemSprite::setDisabledImage(Node* image)
+{
+    replaceImage(_disabledImage, image, 0);
+}
 
 void MenuItemSprite::selected()
 {
@@ -260,7 +281,10 @@ Node* imageSprite(const std::string& name)
 
 } // namespace
 
-MenuItemImage* MenuItemImage::create() { return createAutoreleased<MenuItemImage>(); }
+MenuItemImage* MenuItemImage::create()
+{
+    return createAutoreleased<MenuItemImage>();
+}
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const ccMenuCallback& callback)

@@ -11,18 +11,21 @@ namespace engine::ui
 namespace
 {
 
-constexpr float kInertiaDecay = 4.0f;          // per second: speed falls to about 2% in one second
-constexpr float kOverscrollDecay = 24.0f;      // per second, while inertia carries the content past a limit
-constexpr float kMinInertiaSpeed = 20.0f;      // points per second; slower releases just stop
-constexpr float kSpringRate = 12.0f;           // per second: share of the remaining distance covered
-constexpr float kDragResistance = 0.5f;        // past a limit with bounce, the content follows half the finger
+constexpr float kInertiaDecay = 4.0f;     // per second: speed falls to about 2% in one second
+constexpr float kOverscrollDecay = 24.0f; // per second, while inertia carries the content past a limit
+constexpr float kMinInertiaSpeed = 20.0f; // points per second; slower releases just stop
+constexpr float kSpringRate = 12.0f;      // per second: share of the remaining distance covered
+constexpr float kDragResistance = 0.5f;   // past a limit with bounce, the content follows half the finger
 
 } // namespace
 
 ScrollView::ScrollView() = default;
 ScrollView::~ScrollView() = default;
 
-ScrollView* ScrollView::create() { return createAutoreleased<ScrollView>(); }
+ScrollView* ScrollView::create()
+{
+    return createAutoreleased<ScrollView>();
+}
 
 bool ScrollView::init()
 {
@@ -52,25 +55,46 @@ void ScrollView::setInnerContainerSize(const Size& size)
     _inner->setPosition(Vec2(0.0f, view.height - s.height));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return _inner->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const
+{
+    return _inner->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { _inner->setPosition(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position)
+{
+    _inner->setPosition(position);
+}
 
-const Vec2& ScrollView::getInnerContainerPosition() const { return _inner->getPosition(); }
+const Vec2& ScrollView::getInnerContainerPosition() const
+{
+    return _inner->getPosition();
+}
 
 Rect ScrollView::getClippingWorldRect() const
 {
     return getNodeToWorldTransform().applyToRect(Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
 }
 
-float ScrollView::minOffset() const { return std::min(0.0f, _contentSize.height - _inner->getContentSize().height); }
+float ScrollView::minOffset() const
+{
+    return std::min(0.0f, _contentSize.height - _inner->getContentSize().height);
+}
 
-bool ScrollView::canScroll() const { return _direction == Direction::VERTICAL || _direction == Direction::BOTH; }
+bool ScrollView::canScroll() const
+{
+    return _direction == Direction::VERTICAL || _direction == Direction::BOTH;
+}
 
 // --- Moving in code ------------------------------------------------------------------------------------------
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0.0f); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100.0f); }
+void ScrollView::jumpToTop()
+{
+    jumpToPercentVertical(0.0f);
+}
+void ScrollView::jumpToBottom()
+{
+    jumpToPercentVertical(100.0f);
+}
 
 void ScrollView::jumpToPercentVertical(float percent)
 {
@@ -79,7 +103,10 @@ void ScrollView::jumpToPercentVertical(float percent)
     setOffset(minOffset() + (maxOffset() - minOffset()) * p, false);
 }
 
-void ScrollView::scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0.0f, seconds, attenuated); }
+void ScrollView::scrollToTop(float seconds, bool attenuated)
+{
+    scrollToPercentVertical(0.0f, seconds, attenuated);
+}
 void ScrollView::scrollToBottom(float seconds, bool attenuated)
 {
     scrollToPercentVertical(100.0f, seconds, attenuated);
@@ -381,9 +408,18 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 
 // --- Children ------------------------------------------------------------------------------------------------
 
-void ScrollView::addChild(Node* child) { _inner->addChild(child); }
-void ScrollView::addChild(Node* child, int localZOrder) { _inner->addChild(child, localZOrder); }
-void ScrollView::addChild(Node* child, int localZOrder, int tag) { _inner->addChild(child, localZOrder, tag); }
+void ScrollView::addChild(Node* child)
+{
+    _inner->addChild(child);
+}
+void ScrollView::addChild(Node* child, int localZOrder)
+{
+    _inner->addChild(child, localZOrder);
+}
+void ScrollView::addChild(Node* child, int localZOrder, int tag)
+{
+    _inner->addChild(child, localZOrder, tag);
+}
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 {
     _inner->addChild(child, localZOrder, name);
@@ -397,8 +433,14 @@ void ScrollView::removeChild(Node* child, bool cleanup)
         Widget::removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren() { _inner->removeAllChildren(); }
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { _inner->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildren()
+{
+    _inner->removeAllChildren();
+}
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup)
+{
+    _inner->removeAllChildrenWithCleanup(cleanup);
+}
 
 // --- Drawing -------------------------------------------------------------------------------------------------
 

@@ -13,7 +13,10 @@ namespace engine::ui
 
 Slider::Slider() = default;
 
-Slider* Slider::create() { return createAutoreleased<Slider>(); }
+Slider* Slider::create()
+{
+    return createAutoreleased<Slider>();
+}
 
 Slider* Slider::create(const std::string& barTexture, const std::string& normalBallTexture, TextureResType texType)
 {
@@ -148,9 +151,18 @@ void Slider::showBall()
             s->setVisible(s == shown);
 }
 
-void Slider::onPressStateChangedToNormal() { showBall(); }
-void Slider::onPressStateChangedToPressed() { showBall(); }
-void Slider::onPressStateChangedToDisabled() { showBall(); }
+void Slider::onPressStateChangedToNormal()
+{
+    showBall();
+}
+void Slider::onPressStateChangedToPressed()
+{
+    showBall();
+}
+void Slider::onPressStateChangedToDisabled()
+{
+    showBall();
+}
 
 bool Slider::hitTest(const Vec2& worldPoint) const
 {

@@ -17,7 +17,10 @@ Widget::~Widget()
         getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
-Widget* Widget::create() { return createAutoreleased<Widget>(); }
+Widget* Widget::create()
+{
+    return createAutoreleased<Widget>();
+}
 
 bool Widget::init()
 {
@@ -115,7 +118,10 @@ bool Widget::hitTest(const Vec2& worldPoint) const
     return Rect(0, 0, _contentSize.width, _contentSize.height).containsPoint(p);
 }
 
-bool Widget::isTouchReachable(const Vec2& worldPoint) const { return ui::isTouchReachable(this, worldPoint); }
+bool Widget::isTouchReachable(const Vec2& worldPoint) const
+{
+    return ui::isTouchReachable(this, worldPoint);
+}
 
 bool Widget::onTouchBegan(Touch* touch, Event*)
 {

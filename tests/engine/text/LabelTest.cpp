@@ -1,7 +1,7 @@
 // TrueType labels: UTF-8, glyph atlases, line breaking, alignment, outline, letters and drawing.
+#include "engine/Label.h"
 #include "engine/Director.h"
 #include "engine/FontAtlasCache.h"
-#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -48,22 +48,25 @@ protected:
         return text::layoutText(u, atlas, req);
     }
 
-    static float width(FontAtlas& atlas, const std::string& s)
-    {
-        return layout(s, atlas, {}).lineWidths.at(0);
-    }
+    static float width(FontAtlas& atlas, const std::string& s) { return layout(s, atlas, {}).lineWidths.at(0); }
 };
 
 TEST_F(LabelTest, Utf8DecodingSurvivesMalformedBytes)
 {
-    EXPECT_EQ(text::decodeUtf8("a\xC5\x82" "b"), U"a\u0142b");               // ł
-    EXPECT_EQ(text::decodeUtf8("\xE2\x82\xAC"), U"\u20AC");                  // €
+    EXPECT_EQ(text::decodeUtf8("a\xC5\x82"
+                               "b"),
+              U"a\u0142b");                                 // ł
+    EXPECT_EQ(text::decodeUtf8("\xE2\x82\xAC"), U"\u20AC"); // €
     EXPECT_EQ(text::decodeUtf8("\xF0\x9F\x98\x80"), U"\U0001F600");
-    EXPECT_EQ(text::decodeUtf8("x\xC5"), U"x\uFFFD");                        // cut in the middle
-    EXPECT_EQ(text::decodeUtf8("\xC0\xAF"), U"\uFFFD");                      // overlong
-    EXPECT_EQ(text::decodeUtf8("\xED\xA0\x80"), U"\uFFFD");                  // surrogate
-    EXPECT_EQ(text::decodeUtf8("\xFF" "a"), U"\uFFFDa");
-    EXPECT_EQ(text::decodeUtf8("\xE2\x82" "a"), U"\uFFFDa");                 // bad continuation keeps 'a'
+    EXPECT_EQ(text::decodeUtf8("x\xC5"), U"x\uFFFD");       // cut in the middle
+    EXPECT_EQ(text::decodeUtf8("\xC0\xAF"), U"\uFFFD");     // overlong
+    EXPECT_EQ(text::decodeUtf8("\xED\xA0\x80"), U"\uFFFD"); // surrogate
+    EXPECT_EQ(text::decodeUtf8("\xFF"
+                               "a"),
+              U"\uFFFDa");
+    EXPECT_EQ(text::decodeUtf8("\xE2\x82"
+                               "a"),
+              U"\uFFFDa"); // bad continuation keeps 'a'
 }
 
 TEST_F(LabelTest, PolishLettersMapToGlyphs)
@@ -105,8 +108,7 @@ TEST_F(LabelTest, AtlasesAreSharedByFontSizeAndOutline)
     EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(kFont, 0.0f), nullptr);
     EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(kFont, -3.0f), nullptr);
     // A file that is not a font.
-    EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(std::string(HF_TEXT_FIXTURES) + "map_csv.tmx", 12.0f),
-              nullptr);
+    EXPECT_EQ(FontAtlasCache::getFontAtlasTTF(std::string(HF_TEXT_FIXTURES) + "map_csv.tmx", 12.0f), nullptr);
     EXPECT_EQ(Label::createWithTTF("x", "/no/such/font.ttf", 12.0f), nullptr);
     // Big sizes get pages big enough for their glyphs; absurd ones are refused.
     Label* huge = Label::createWithTTF("W", kFont, 300.0f);
@@ -139,13 +141,13 @@ TEST_F(LabelTest, WordsWrapAtBlanksAndLongWordsBetweenLetters)
         std::vector<std::u32string> expected;
     };
     const Case cases[] = {
-        {"one two three", oneTwoThree, {U"one two three"}},                  // exactly fits
-        {"one two three", oneTwoThree - 1.0f, {U"one two ", U"three"}},      // the blank stays behind
+        {"one two three", oneTwoThree, {U"one two three"}},             // exactly fits
+        {"one two three", oneTwoThree - 1.0f, {U"one two ", U"three"}}, // the blank stays behind
         {"one two three", oneTwo + 1.0f, {U"one two ", U"three"}},
-        {"one  two", width(atlas, "one") + 2.0f, {U"one  ", U"two"}},        // a run of blanks stays together
-        {"a\nb", 0.0f, {U"a\n", U"b"}},                                      // forced breaks without wrapping
+        {"one  two", width(atlas, "one") + 2.0f, {U"one  ", U"two"}}, // a run of blanks stays together
+        {"a\nb", 0.0f, {U"a\n", U"b"}},                               // forced breaks without wrapping
         {"a\n\nb", 0.0f, {U"a\n", U"\n", U"b"}},
-        {"abcdefgh", width(atlas, "abcd") + 0.5f, {U"abcd", U"efgh"}},       // a word longer than the line
+        {"abcdefgh", width(atlas, "abcd") + 0.5f, {U"abcd", U"efgh"}}, // a word longer than the line
     };
     for (const Case& c : cases)
     {
@@ -168,9 +170,9 @@ TEST_F(LabelTest, HorizontalAlignmentPlacesLinesInTheBox)
 {
     FontAtlas& atlas = *FontAtlasCache::getFontAtlasTTF(kFont, 20.0f);
     const float w = width(atlas, "abc");
-    for (auto [align, expectedX] : {std::pair{text::HAlign::LEFT, 0.0f},
-                                    std::pair{text::HAlign::CENTER, std::round((300.0f - w) * 0.5f)},
-                                    std::pair{text::HAlign::RIGHT, std::round(300.0f - w)}})
+    for (auto [align, expectedX] :
+         {std::pair{text::HAlign::LEFT, 0.0f}, std::pair{text::HAlign::CENTER, std::round((300.0f - w) * 0.5f)},
+          std::pair{text::HAlign::RIGHT, std::round(300.0f - w)}})
     {
         text::LayoutRequest req;
         req.boxWidth = 300.0f;
@@ -185,7 +187,8 @@ TEST_F(LabelTest, VerticalAlignmentPlacesTheBlockInTheBox)
 {
     FontAtlas& atlas = *FontAtlasCache::getFontAtlasTTF(kFont, 20.0f);
     const float lh = atlas.getLineHeight();
-    auto baselineOf = [&](text::VAlign v) {
+    auto baselineOf = [&](text::VAlign v)
+    {
         text::LayoutRequest req;
         req.boxWidth = 200.0f;
         req.boxHeight = 200.0f;
@@ -214,8 +217,8 @@ TEST_F(LabelTest, LabelSizesFollowTheirBoxAndText)
     EXPECT_FLOAT_EQ(free->getContentSize().height, std::ceil(2.0f * lh));
     EXPECT_EQ(free->getAnchorPoint(), Vec2(0.5f, 0.5f));
 
-    Label* boxed = Label::createWithTTF("Hello world", kFont, 20.0f, Size(60, 0), TextHAlignment::CENTER,
-                                        TextVAlignment::CENTER);
+    Label* boxed =
+        Label::createWithTTF("Hello world", kFont, 20.0f, Size(60, 0), TextHAlignment::CENTER, TextVAlignment::CENTER);
     EXPECT_EQ(boxed->getStringNumLines(), 2);
     EXPECT_FLOAT_EQ(boxed->getContentSize().width, 60.0f);
 

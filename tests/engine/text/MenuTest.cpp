@@ -113,7 +113,8 @@ TEST_F(MenuTest, SelectionFollowsTheFinger)
 
 TEST_F(MenuTest, OnlyReachableEnabledItemsTakeTouches)
 {
-    auto tapLog = [&](Vec2 p) {
+    auto tapLog = [&](Vec2 p)
+    {
         log.clear();
         tap(p);
         return log;
@@ -151,7 +152,8 @@ TEST_F(MenuTest, TopmostItemWinsAndTouchesAreSwallowed)
     RecordingItem* c = item("C", Vec2(110, 110)); // overlaps A, added later
     int behind = 0;
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
+    listener->onTouchBegan = [&](Touch*, Event*)
+    {
         ++behind;
         return false;
     };

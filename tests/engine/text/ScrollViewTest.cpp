@@ -226,12 +226,12 @@ TEST_F(ScrollViewTest, DrawingIsClippedToTheView)
     renderer.endFrame();
     // Pixel rows count from the top: world y in [y, y + 1) is row 799 - y.
     auto at = [&](int x, int y) { return renderer.pixelAt(x, 799 - y); };
-    EXPECT_EQ(at(150, 150).r, 200);                   // the top tile
-    EXPECT_EQ(at(150, 105).r, 200);                   // the straddling tile, inside the view
-    EXPECT_EQ(at(150, 95).r, 0);                      // ... and cut off below it
-    EXPECT_EQ(at(150, 50).r, 0);                      // the tile wholly outside
-    EXPECT_NEAR(at(105, 150).r, 76 * 128 / 255, 2);   // the background
-    EXPECT_EQ(at(95, 150).r, 0);                      // nothing left of the view
+    EXPECT_EQ(at(150, 150).r, 200);                 // the top tile
+    EXPECT_EQ(at(150, 105).r, 200);                 // the straddling tile, inside the view
+    EXPECT_EQ(at(150, 95).r, 0);                    // ... and cut off below it
+    EXPECT_EQ(at(150, 50).r, 0);                    // the tile wholly outside
+    EXPECT_NEAR(at(105, 150).r, 76 * 128 / 255, 2); // the background
+    EXPECT_EQ(at(95, 150).r, 0);                    // nothing left of the view
 }
 
 } // namespace

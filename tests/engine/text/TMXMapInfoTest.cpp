@@ -1,7 +1,7 @@
 // TMX reading: every tile data encoding, tile sets, properties, objects, and damaged files.
+#include "engine/TMXMapInfo.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
-#include "engine/TMXMapInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@ using namespace engine;
 namespace
 {
 
-std::string fixtureDir() { return HF_TEXT_FIXTURES; }
+std::string fixtureDir()
+{
+    return HF_TEXT_FIXTURES;
+}
 
 std::string readFixture(const std::string& name)
 {
@@ -147,8 +150,7 @@ TEST_F(TMXMapInfoTest, DamagedFilesAreRefused)
         {"missing tileset", "map_csv.tmx", "firstgid=\"1\"", "firstgid=\"100\""},
         {"bad xml", "map_csv.tmx", "</layer>", "</layr>"},
         {"huge width", "map_csv.tmx", "width=\"4\" height=\"3\" tilewidth", "width=\"100000\" height=\"3\" tilewidth"},
-        {"huge area", "map_csv.tmx", "width=\"4\" height=\"3\" tilewidth",
-         "width=\"4000\" height=\"4000\" tilewidth"},
+        {"huge area", "map_csv.tmx", "width=\"4\" height=\"3\" tilewidth", "width=\"4000\" height=\"4000\" tilewidth"},
         {"zero height", "map_csv.tmx", "width=\"4\" height=\"3\" tilewidth", "width=\"4\" height=\"0\" tilewidth"},
         {"negative tile size", "map_csv.tmx", "tilewidth=\"16\" tileheight=\"16\" infinite",
          "tilewidth=\"-16\" tileheight=\"16\" infinite"},

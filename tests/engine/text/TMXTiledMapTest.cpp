@@ -13,7 +13,10 @@ using namespace engine;
 namespace
 {
 
-std::string fixtureDir() { return HF_TEXT_FIXTURES; }
+std::string fixtureDir()
+{
+    return HF_TEXT_FIXTURES;
+}
 
 class TMXTiledMapTest : public test::UiTest
 {
@@ -41,9 +44,8 @@ protected:
     // The tile set paints tile k (gid k + 1) in one colour each.
     static Color4B colourOfGid(uint32_t gid)
     {
-        static const Color4B c[] = {{255, 0, 0, 255},   {0, 255, 0, 255},     {0, 0, 255, 255},
-                                    {255, 255, 0, 255}, {255, 0, 255, 255},   {0, 255, 255, 255},
-                                    {128, 128, 128, 255}, {255, 255, 255, 255}};
+        static const Color4B c[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},     {255, 255, 0, 255},
+                                    {255, 0, 255, 255}, {0, 255, 255, 255}, {128, 128, 128, 255}, {255, 255, 255, 255}};
         return gid == 0 ? Color4B(0, 0, 0, 255) : c[gid - 1];
     }
 
@@ -110,8 +112,8 @@ TEST_F(TMXTiledMapTest, DrawsEachTileFromItsSet)
             EXPECT_EQ(r->pixelAt(16 * c + 4, 16 * row + 4), colourOfGid(gid)) << c << "," << row;
         }
     const Color4B dark(0, 100, 0, 255);
-    EXPECT_EQ(r->pixelAt(16 + 12, 4), dark);        // gid 2 at (1, 0) as stored
-    EXPECT_EQ(r->pixelAt(48 + 4, 32 + 4), dark);    // gid 2 at (3, 2), mirrored left-right
+    EXPECT_EQ(r->pixelAt(16 + 12, 4), dark);     // gid 2 at (1, 0) as stored
+    EXPECT_EQ(r->pixelAt(48 + 4, 32 + 4), dark); // gid 2 at (3, 2), mirrored left-right
     EXPECT_EQ(r->pixelAt(48 + 12, 32 + 4), colourOfGid(2));
     // A change shows in the next frame.
     layer->setTileGID(8, Vec2(0, 0));

@@ -53,7 +53,8 @@ protected:
         }
         auto* tex = new Texture2D();
         ASSERT_TRUE(tex->initWithRGBA(px.data(), w, h));
-        SpriteFrame* frame = SpriteFrame::createWithTexture(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
         tex->release();
         SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
     }

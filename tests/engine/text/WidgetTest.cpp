@@ -50,10 +50,12 @@ protected:
         button = createAutoreleased<RecordingButton>();
         ASSERT_TRUE(button->loadTextures("btn.png", "btn_hover.png", "btn_off.png", Widget::TextureResType::PLIST));
         button->setPosition(Vec2(200, 300)); // covers x 150..250, y 280..320
-        button->addTouchEventListener([this](Ref* sender, Type t) {
-            EXPECT_EQ(sender, button);
-            touches.push_back(t);
-        });
+        button->addTouchEventListener(
+            [this](Ref* sender, Type t)
+            {
+                EXPECT_EQ(sender, button);
+                touches.push_back(t);
+            });
         button->addClickEventListener([this](Ref*) { ++clicks; });
         scene->addChild(button);
         button->looks.clear();
@@ -82,9 +84,14 @@ TEST_F(WidgetTest, ButtonTouchSequences)
     const Case cases[] = {
         {"tap inside", {{'d', in}, {'u', in}}, {Type::BEGAN, Type::ENDED}, 1},
         {"drag within", {{'d', in}, {'m', in2}, {'u', in2}}, {Type::BEGAN, Type::MOVED, Type::ENDED}, 1},
-        {"leave and release outside", {{'d', in}, {'m', out}, {'u', out}}, {Type::BEGAN, Type::MOVED, Type::CANCELED}, 0},
-        {"leave and come back", {{'d', in}, {'m', out}, {'m', in}, {'u', in}},
-         {Type::BEGAN, Type::MOVED, Type::MOVED, Type::ENDED}, 1},
+        {"leave and release outside",
+         {{'d', in}, {'m', out}, {'u', out}},
+         {Type::BEGAN, Type::MOVED, Type::CANCELED},
+         0},
+        {"leave and come back",
+         {{'d', in}, {'m', out}, {'m', in}, {'u', in}},
+         {Type::BEGAN, Type::MOVED, Type::MOVED, Type::ENDED},
+         1},
         {"system cancel", {{'d', in}, {'c', in}}, {Type::BEGAN, Type::CANCELED}, 0},
         {"begin outside", {{'d', out}, {'m', in}, {'u', in}}, {}, 0},
         {"begin on the edge", {{'d', Vec2(150, 280)}, {'u', Vec2(150, 280)}}, {Type::BEGAN, Type::ENDED}, 1},
@@ -148,7 +155,8 @@ TEST_F(WidgetTest, StatesSetInCodeRunHooksButNoTouchEvents)
 
 TEST_F(WidgetTest, UnreachableButtonsTakeNoTouch)
 {
-    auto tapAndCount = [&]() {
+    auto tapAndCount = [&]()
+    {
         touches.clear();
         tap(Vec2(200, 300));
         return touches.size();
@@ -181,7 +189,8 @@ TEST_F(WidgetTest, SwallowingKeepsTouchesFromListenersBehind)
 {
     int behind = 0;
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
+    listener->onTouchBegan = [&](Touch*, Event*)
+    {
         ++behind;
         return false;
     };
@@ -198,10 +207,12 @@ TEST_F(WidgetTest, SwallowingKeepsTouchesFromListenersBehind)
 
 TEST_F(WidgetTest, RemovingTheButtonInItsCallbackIsSafe)
 {
-    button->addTouchEventListener([this](Ref*, Type t) {
-        if (t == Type::ENDED)
-            button->removeFromParent();
-    });
+    button->addTouchEventListener(
+        [this](Ref*, Type t)
+        {
+            if (t == Type::ENDED)
+                button->removeFromParent();
+        });
     tap(Vec2(200, 300));
     frames(1);
     EXPECT_EQ(clicks, 1);
@@ -233,8 +244,8 @@ TEST_F(WidgetTest, CheckBoxTogglesOnReleaseInsideOnly)
     EXPECT_FALSE(box->isSelected());
     box->setSelected(true);
     box->setSelected(false);
-    EXPECT_EQ(changes, (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED,
-                                                          CheckBox::EventType::UNSELECTED}));
+    EXPECT_EQ(changes,
+              (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED, CheckBox::EventType::UNSELECTED}));
     box->setEnabled(false);
     tap(Vec2(100, 100));
     EXPECT_FALSE(box->isSelected());
@@ -258,10 +269,12 @@ protected:
         slider->setPercent(50);
         slider->setPosition(Vec2(240, 400)); // x 140..340, y 390..410
         scene->addChild(slider);
-        slider->addEventListener([this](Ref*, Slider::EventType t) {
-            events.push_back(t);
-            percents.push_back(slider->getPercent());
-        });
+        slider->addEventListener(
+            [this](Ref*, Slider::EventType t)
+            {
+                events.push_back(t);
+                percents.push_back(slider->getPercent());
+            });
     }
 
     Slider* slider = nullptr;

@@ -28,8 +28,8 @@ public:
                           const std::string& disableImage = "", TextureResType texType = TextureResType::LOCAL);
     bool init() override;
     /// Initialises with pictures; false when a non-empty normal picture cannot be loaded.
-    virtual bool init(const std::string& normalImage, const std::string& selectedImage,
-                      const std::string& disableImage, TextureResType texType = TextureResType::LOCAL);
+    virtual bool init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
+                      TextureResType texType = TextureResType::LOCAL);
 
     /// Loads all three pictures (empty names: none); false when a named picture cannot be loaded.
     bool loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled = "",
@@ -78,7 +78,7 @@ private:
     void showState();
     void updateTitle();
 
-    Sprite* _normal = nullptr;   // children
+    Sprite* _normal = nullptr; // children
     Sprite* _pressed = nullptr;
     Sprite* _disabled = nullptr;
     Label* _title = nullptr;

@@ -172,17 +172,17 @@ private:
     float _childCancelDistance = 8.0f;
 
     Mode _mode = Mode::IDLE;
-    Touch* _dragTouch = nullptr;     // only compared
-    bool _dragFromChild = false;     // the finger started on a child widget and has not yet moved enough
+    Touch* _dragTouch = nullptr; // only compared
+    bool _dragFromChild = false; // the finger started on a child widget and has not yet moved enough
     Vec2 _dragStart;
-    float _pendingDistance = 0.0f;   // moved since the last update, for the speed estimate
-    float _velocity = 0.0f;          // points per second along y
+    float _pendingDistance = 0.0f; // moved since the last update, for the speed estimate
+    float _velocity = 0.0f;        // points per second along y
     float _autoFrom = 0.0f;
     float _autoTo = 0.0f;
     float _autoTime = 0.0f;
     float _autoElapsed = 0.0f;
     bool _autoAttenuated = false;
-    bool _userMoved = false;         // SCROLLING_ENDED is owed when the content comes to rest
+    bool _userMoved = false; // SCROLLING_ENDED is owed when the content comes to rest
     ccScrollViewCallback _eventCallback;
 };
 

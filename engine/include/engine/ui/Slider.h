@@ -85,7 +85,7 @@ private:
 
     Sprite* _bar = nullptr; // children
     Sprite* _progress = nullptr;
-    Rect _progressRect;     // the progress picture's whole texture rectangle
+    Rect _progressRect; // the progress picture's whole texture rectangle
     Sprite* _ballNormal = nullptr;
     Sprite* _ballPressed = nullptr;
     Sprite* _ballDisabled = nullptr;

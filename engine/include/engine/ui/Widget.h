@@ -119,7 +119,6 @@ public:
     Widget();
 
 protected:
-
     /// Press-state hooks: the look to show now. Empty here.
     virtual void onPressStateChangedToNormal();
     virtual void onPressStateChangedToPressed();
