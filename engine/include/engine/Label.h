@@ -3,14 +3,13 @@
 
 #include "engine/FontAtlas.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 #include <string>
 #include <vector>
 
 namespace engine
 {
-
-class Sprite;
 
 /// Horizontal alignment of lines within the label's width.
 enum class TextHAlignment

@@ -13,25 +13,27 @@ namespace engine::text
 namespace
 {
 
-// One FreeType library for the whole process; freed at exit after every face.
-FT_Library library()
+// One FreeType library for the process. Every face holds a share of it, so the library outlives the last face
+// even when faces sit in caches that are destroyed at exit after this function's own static.
+struct Library
 {
-    struct Holder
+    FT_Library lib = nullptr;
+    Library()
     {
-        FT_Library lib = nullptr;
-        Holder()
-        {
-            if (FT_Init_FreeType(&lib) != 0)
-                lib = nullptr;
-        }
-        ~Holder()
-        {
-            if (lib)
-                FT_Done_FreeType(lib);
-        }
-    };
-    static Holder holder;
-    return holder.lib;
+        if (FT_Init_FreeType(&lib) != 0)
+            lib = nullptr;
+    }
+    ~Library()
+    {
+        if (lib)
+            FT_Done_FreeType(lib);
+    }
+};
+
+std::shared_ptr<Library> sharedLibrary()
+{
+    static std::shared_ptr<Library> library = std::make_shared<Library>();
+    return library;
 }
 
 FT_Face asFace(void* p)
@@ -71,7 +73,8 @@ bool copyBitmap(FT_Glyph glyph, GlyphBitmap& out)
 
 std::unique_ptr<FontFace> FontFace::create(std::shared_ptr<const std::vector<unsigned char>> data, float size)
 {
-    FT_Library lib = library();
+    std::shared_ptr<Library> library = sharedLibrary();
+    FT_Library lib = library->lib;
     if (!lib || !data || data->empty() || !(size > 0.0f) || size > 1024.0f)
         return nullptr;
     FT_Face face = nullptr;
@@ -85,6 +88,7 @@ std::unique_ptr<FontFace> FontFace::create(std::shared_ptr<const std::vector<uns
     }
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     std::unique_ptr<FontFace> f(new FontFace());
+    f->_library = std::move(library);
     f->_data = std::move(data);
     f->_face = face;
     // Unrounded design metrics: the hinted ones snap to whole pixels, which would make 17 and 17.5 points alike.
@@ -137,7 +141,7 @@ bool FontFace::render(char32_t cp, float outlineSize, RenderedGlyph& out) const
         if (!_stroker)
         {
             FT_Stroker s = nullptr;
-            if (FT_Stroker_New(library(), &s) != 0)
+            if (FT_Stroker_New(static_cast<Library*>(_library.get())->lib, &s) != 0)
             {
                 FT_Done_Glyph(glyph);
                 return false;

@@ -56,6 +56,7 @@ public:
 private:
     FontFace() = default;
 
+    std::shared_ptr<void> _library; // keeps FreeType alive until this face is done
     std::shared_ptr<const std::vector<unsigned char>> _data;
     void* _face = nullptr;            // FT_Face, kept opaque so FreeType's headers stay out of ours
     mutable void* _stroker = nullptr; // FT_Stroker, made on the first outlined glyph
