@@ -31,6 +31,9 @@ struct Vec2
     float lengthSquared() const { return x * x + y * y; }
     float distance(Vec2 o) const { return (*this - o).length(); }
     float dot(Vec2 o) const { return x * o.x + y * o.y; }
+    static const Vec2 ZERO, ANCHOR_MIDDLE, ANCHOR_BOTTOM_LEFT, ANCHOR_TOP_LEFT, ANCHOR_BOTTOM_RIGHT, ANCHOR_TOP_RIGHT,
+        ANCHOR_MIDDLE_LEFT, ANCHOR_MIDDLE_RIGHT, ANCHOR_MIDDLE_TOP, ANCHOR_MIDDLE_BOTTOM;
+
     /// Unit vector in the same direction; the zero vector stays zero.
     Vec2 normalized() const
     {
@@ -39,8 +42,21 @@ struct Vec2
     }
 };
 
+inline constexpr Vec2 Vec2::ZERO{0.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_LEFT{0.0f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_RIGHT{1.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_RIGHT{1.0f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_LEFT{0.0f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_RIGHT{1.0f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_TOP{0.5f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM{0.5f, 0.0f};
+
 struct Size
 {
+    static const Size ZERO;
+
     float width = 0.0f;
     float height = 0.0f;
 
@@ -49,6 +65,8 @@ struct Size
     constexpr Size operator*(float s) const { return {width * s, height * s}; }
     constexpr bool operator==(const Size&) const = default;
 };
+
+inline constexpr Size Size::ZERO{0.0f, 0.0f};
 
 /// An axis-aligned rectangle given by its lower-left corner and its size.
 struct Rect
@@ -59,6 +77,7 @@ struct Rect
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
     constexpr Rect(Vec2 o, Size s) : origin(o), size(s) {}
+    static const Rect ZERO;
     constexpr bool operator==(const Rect&) const = default;
 
     constexpr float getMinX() const { return origin.x; }
@@ -86,6 +105,8 @@ struct Rect
         return {x0, y0, x1 - x0, y1 - y0};
     }
 };
+
+inline constexpr Rect Rect::ZERO{0.0f, 0.0f, 0.0f, 0.0f};
 
 struct Color3B
 {
