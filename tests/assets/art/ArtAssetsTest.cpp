@@ -1,0 +1,183 @@
+#include "FrameSource.h"
+#include "Image.h"
+#include "SheetPacker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::string kAssets = HF_TEST_ASSET_DIR;
+const std::string kSource = HF_TEST_SOURCE_DIR;
+
+struct Required
+{
+    std::string kind; // "frame" or "image"
+    std::string name;
+};
+
+std::vector<Required> requiredNames()
+{
+    std::vector<Required> out;
+    std::ifstream in(kSource + "/assets/art/required.txt");
+    EXPECT_TRUE(in.good()) << "assets/art/required.txt";
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::stringstream ss(line);
+        std::string kind, pattern;
+        if (!(ss >> kind) || kind[0] == '#')
+            continue;
+        ss >> pattern;
+        std::vector<std::string> names;
+        std::vector<std::vector<std::string>> values;
+        EXPECT_TRUE(art::expandPattern(pattern, names, values)) << line;
+        for (const std::string& n : names)
+            out.push_back({kind, n});
+    }
+    return out;
+}
+
+class ArtAssets : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error, texture;
+        ASSERT_TRUE(art::readSheetPlist(kAssets + "/gfx/sheets/main_sheet.plist", frames, texture, width, height,
+                                        error))
+            << error;
+        EXPECT_EQ(texture, "main_sheet.png");
+        sheet = art::readPng(kAssets + "/gfx/sheets/" + texture);
+        ASSERT_FALSE(sheet.empty());
+        for (const art::PlistFrame& f : frames)
+            byName[f.name] = f;
+    }
+
+    std::vector<art::PlistFrame> frames;
+    std::map<std::string, art::PlistFrame> byName;
+    art::Image sheet;
+    int width = 0, height = 0;
+};
+
+TEST_F(ArtAssets, EveryRequiredNameExists)
+{
+    std::vector<Required> required = requiredNames();
+    ASSERT_FALSE(required.empty());
+    for (const Required& r : required)
+    {
+        if (r.kind == "frame")
+        {
+            EXPECT_EQ(byName.count(r.name), 1u) << "sheet frame " << r.name;
+            continue;
+        }
+        ASSERT_EQ(r.kind, "image") << r.name;
+        art::Image img = art::readPng(kAssets + "/" + r.name);
+        EXPECT_FALSE(img.empty()) << "image " << r.name;
+        int x, y, w, h;
+        EXPECT_TRUE(art::opaqueBounds(img, x, y, w, h)) << r.name << " is blank";
+    }
+}
+
+TEST_F(ArtAssets, SheetFramesLieInsideTheSheetApartFromEachOther)
+{
+    EXPECT_EQ(width, sheet.width);
+    EXPECT_EQ(height, sheet.height);
+    for (size_t i = 0; i < frames.size(); ++i)
+    {
+        const art::PlistFrame& f = frames[i];
+        EXPECT_FALSE(f.rotated);
+        EXPECT_GE(f.x, 0);
+        EXPECT_GE(f.y, 0);
+        EXPECT_LE(f.x + f.w, sheet.width) << f.name;
+        EXPECT_LE(f.y + f.h, sheet.height) << f.name;
+        EXPECT_LE(f.srcX + f.srcW, f.sourceW) << f.name;
+        EXPECT_LE(f.srcY + f.srcH, f.sourceH) << f.name;
+        EXPECT_EQ(f.srcW, f.w);
+        EXPECT_EQ(f.srcH, f.h);
+        for (size_t j = i + 1; j < frames.size(); ++j)
+        {
+            const art::PlistFrame& g = frames[j];
+            bool apart = f.x + f.w <= g.x || g.x + g.w <= f.x || f.y + f.h <= g.y || g.y + g.h <= f.y;
+            EXPECT_TRUE(apart) << f.name << " overlaps " << g.name;
+        }
+        int x, y, w, h;
+        EXPECT_TRUE(art::opaqueBounds(art::crop(sheet, f.x, f.y, f.w, f.h), x, y, w, h)) << f.name << " is blank";
+    }
+}
+
+TEST_F(ArtAssets, NinePatchesCarryTheirStretchBorder)
+{
+    for (const Required& r : requiredNames())
+    {
+        if (r.name.size() < 6 || r.name.compare(r.name.size() - 6, 6, ".9.png") != 0)
+            continue;
+        art::Image img = art::readPng(kAssets + "/" + r.name);
+        ASSERT_FALSE(img.empty()) << r.name;
+        int top = 0, left = 0;
+        for (int x = 0; x < img.width; ++x)
+        {
+            const uint8_t* p = img.at(x, 0);
+            EXPECT_TRUE(p[3] == 0 || (p[3] == 255 && p[0] == 0 && p[1] == 0 && p[2] == 0)) << r.name << " x " << x;
+            top += p[3] == 255;
+        }
+        for (int y = 0; y < img.height; ++y)
+        {
+            const uint8_t* p = img.at(0, y);
+            EXPECT_TRUE(p[3] == 0 || (p[3] == 255 && p[0] == 0 && p[1] == 0 && p[2] == 0)) << r.name << " y " << y;
+            left += p[3] == 255;
+        }
+        EXPECT_GT(top, 0) << r.name;
+        EXPECT_GT(left, 0) << r.name;
+        EXPECT_EQ(img.at(0, 0)[3], 0) << r.name;
+    }
+}
+
+// Reads every file under a directory into a map of relative path to bytes.
+std::map<std::string, std::string> readTree(const fs::path& root)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+        {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            out[fs::relative(e.path(), root).string()] = ss.str();
+        }
+    return out;
+}
+
+TEST(ArtBuild, DrawingTwiceGivesTheSameBytes)
+{
+    std::string lists = HF_ART_LISTS;
+    for (char& c : lists)
+        if (c == '|')
+            c = ' ';
+    fs::path base = fs::temp_directory_path() / ("hf_art_" + std::to_string(::getpid()));
+    std::vector<std::map<std::string, std::string>> runs;
+    for (int run = 0; run < 2; ++run)
+    {
+        fs::path dir = base / std::to_string(run);
+        fs::create_directories(dir);
+        std::string cmd = std::string(HF_ART_TOOL) + " --out " + dir.string() + " " + HF_ART_FONT_ARGS + " " + lists;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        runs.push_back(readTree(dir));
+    }
+    fs::remove_all(base);
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0].size(), runs[1].size());
+    for (const auto& [name, bytes] : runs[0])
+        EXPECT_TRUE(runs[1].count(name) && runs[1].at(name) == bytes) << name << " differs between two runs";
+}
+
+} // namespace

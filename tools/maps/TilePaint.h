@@ -1,0 +1,64 @@
+// Painting helpers shared by the tile drawings: the periodic water and grass, shore shapes, rain rings.
+#pragma once
+
+#include "ArtKit.h"
+
+#include <cairo.h>
+
+#include <string>
+
+namespace maps
+{
+
+/// The sides and corners of a cell that face another material, from a list such as "n,e,ne".
+struct Sides
+{
+    bool n = false, e = false, s = false, w = false;
+    bool ne = false, se = false, sw = false, nw = false;
+};
+Sides parseSides(const std::string& list);
+
+namespace palette
+{
+extern const art::Rgba water;
+extern const art::Rgba waterLight;
+extern const art::Rgba waterDeep;
+extern const art::Rgba shallow; ///< the lighter water along the banks
+extern const art::Rgba foam;
+extern const art::Rgba grass;
+extern const art::Rgba grassDark;
+extern const art::Rgba grassLight;
+extern const art::Rgba sand;
+extern const art::Rgba sandWet;
+extern const art::Rgba rock;
+extern const art::Rgba rockDark;
+extern const art::Rgba rockLight;
+extern const art::Rgba road;
+extern const art::Rgba shoal;
+} // namespace palette
+
+/// Water over the whole tile; the pattern repeats with the tile, so water tiles join without seams.
+void paintWater(cairo_t* cr, double size);
+/// Grass over the whole tile (the current clip limits it); periodic like the water.
+void paintGrass(cairo_t* cr, double size);
+/// Adds the outline of a raised shape to the path: the whole cell, pulled in by `inset` on the sides that
+/// face water, rounded by `round` at corners where two such sides meet, and cut by a quarter disk of radius
+/// `inset` at corners whose diagonal neighbour is water. Sides that do not face water reach past the tile, so
+/// that neighbouring cells join; fill with the even-odd rule.
+void shapePath(cairo_t* cr, const Sides& sides, double size, double inset, double round);
+/// Paints a shore: foam on the water around the shape, its outline, and the shape in `body`. With
+/// `shallowStrip` the water left in the tile is the light water of the banks (which the surf tiles next door
+/// continue); otherwise it keeps the plain water already painted.
+void paintShore(cairo_t* cr, const Sides& sides, double size, double inset, double round, const art::Rgba& body,
+                bool shallowStrip);
+/// Rings of rain drops on water for frame 1..3 of the weather's water animation (0 draws nothing).
+void paintRain(cairo_t* cr, double size, int frame, uint64_t seed);
+/// A rounded boulder seen from above with its shadow and outline.
+void boulder(cairo_t* cr, double cx, double cy, double r, uint64_t seed);
+/// A round tree crown seen from above (shadow, crown, light).
+void treeCrown(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
+/// Alpha that fades from 1 in the middle of the tile to 0 at its borders (for features that must not meet
+/// the borders).
+double borderFade(double x, double y, double size, double margin);
+
+} // namespace maps
