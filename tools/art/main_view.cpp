@@ -144,9 +144,9 @@ void label(cairo_t* cr, double x, double y, const std::string& text, double size
 
 int viewTiles(const std::string& out, int first, int last)
 {
-    art::Image tiles = art::readPng(gAssets + "/gfx/maps/tiles.png");
+    art::Image tiles = art::readPng(gAssets + "/maps/tiles.png");
     if (tiles.empty())
-        return fail("cannot read gfx/maps/tiles.png");
+        return fail("cannot read maps/tiles.png");
     const int size = 32, columns = tiles.width / size;
     int count = columns * (tiles.height / size);
     first = std::max(1, first);

@@ -151,21 +151,30 @@ void shapePath(cairo_t* cr, const Sides& s, double size, double inset, double ro
 }
 
 void paintShore(cairo_t* cr, const Sides& sides, double size, double inset, double round, const Rgba& body,
-                bool shallowStrip)
+                bool shallowGlow)
 {
-    if (shallowStrip)
-    {
-        art::setColor(cr, palette::shallow);
-        cairo_paint(cr);
-    }
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_new_path(cr);
     shapePath(cr, sides, size, inset, round);
     cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    if (shallowGlow)
+    {
+        // Light water along the shore, fading out before the border so that any water tile can lie next door.
+        double reach = inset - 1.5;
+        for (int i = 5; i >= 1; --i)
+        {
+            cairo_append_path(cr, path);
+            art::setColor(cr, art::withAlpha(palette::shallow, 0.28));
+            cairo_set_line_width(cr, 2 * reach * i / 5.0);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_append_path(cr, path);
     art::setColor(cr, art::withAlpha(palette::foam, 0.95));
-    cairo_set_line_width(cr, inset * 0.95);
+    cairo_set_line_width(cr, inset * 0.8);
     cairo_stroke(cr);
     cairo_append_path(cr, path);
     art::setColor(cr, art::ink::outline);

@@ -46,11 +46,11 @@ void paintGrass(cairo_t* cr, double size);
 /// `inset` at corners whose diagonal neighbour is water. Sides that do not face water reach past the tile, so
 /// that neighbouring cells join; fill with the even-odd rule.
 void shapePath(cairo_t* cr, const Sides& sides, double size, double inset, double round);
-/// Paints a shore: foam on the water around the shape, its outline, and the shape in `body`. With
-/// `shallowStrip` the water left in the tile is the light water of the banks (which the surf tiles next door
-/// continue); otherwise it keeps the plain water already painted.
+/// Paints a shore on the water already painted: foam around the shape, its outline, and the shape in `body`.
+/// With `shallowGlow`, light water along the shore that fades out before the tile's border (so that any
+/// water tile joins it).
 void paintShore(cairo_t* cr, const Sides& sides, double size, double inset, double round, const art::Rgba& body,
-                bool shallowStrip);
+                bool shallowGlow);
 /// Rings of rain drops on water for frame 1..3 of the weather's water animation (0 draws nothing).
 void paintRain(cairo_t* cr, double size, int frame, uint64_t seed);
 /// A rounded boulder seen from above with its shadow and outline.

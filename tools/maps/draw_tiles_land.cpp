@@ -187,8 +187,7 @@ void drawTree(cairo_t* cr, const TileContext& t)
 
 void drawForest(cairo_t* cr, const TileContext& t)
 {
-    art::setColor(cr, art::hex(0x3f9a3a));
-    cairo_paint(cr);
+    paintGrass(cr, t.size);
     art::Random rnd(t.seed());
     const double spots[][2] = {{9, 9}, {23, 8}, {16, 17}, {8, 24}, {24, 24}};
     for (const auto& s : spots)
@@ -199,28 +198,53 @@ void drawForest(cairo_t* cr, const TileContext& t)
     }
 }
 
-// A house seen from above: a gabled roof, lit on the upper half, and a chimney.
+// A house seen from above: a hipped roof whose faces take the light from the top-left, and a chimney.
 void paintHouse(cairo_t* cr, double size, const Rgba& roof)
 {
-    double x = 6, y = 7, w = 20, h = 18;
+    double x = 6, y = 8, w = 20, h = 16, r = h / 2;
     cairo_new_path(cr);
     cairo_rectangle(cr, x + 3, y + 3, w, h);
-    art::setColor(cr, art::withAlpha(art::ink::shadow, 0.5));
+    art::setColor(cr, art::withAlpha(art::ink::shadow, 0.55));
     cairo_fill(cr);
+    double ax = x + r, bx = x + w - r, ry = y + r;
+    auto face = [&](std::initializer_list<std::pair<double, double>> pts, const Rgba& c) {
+        cairo_new_path(cr);
+        bool first = true;
+        for (const auto& [px, py] : pts)
+        {
+            if (first)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+            first = false;
+        }
+        cairo_close_path(cr);
+        art::setColor(cr, c);
+        cairo_fill(cr);
+    };
+    face({{x, y}, {x + w, y}, {bx, ry}, {ax, ry}}, art::lighter(roof, 0.25));
+    face({{x, y}, {ax, ry}, {x, y + h}}, art::lighter(roof, 0.05));
+    face({{x + w, y}, {x + w, y + h}, {bx, ry}}, art::darker(roof, 0.15));
+    face({{x, y + h}, {ax, ry}, {bx, ry}, {x + w, y + h}}, art::darker(roof, 0.3));
     cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    art::fillFlat(cr, art::darker(roof, 0.2), 2);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x + 1, y + 1, w - 2, h / 2 - 1);
-    art::setColor(cr, art::lighter(roof, 0.15));
-    cairo_fill(cr);
-    cairo_move_to(cr, x, y + h / 2);
-    cairo_line_to(cr, x + w, y + h / 2);
-    art::setColor(cr, art::ink::outline);
-    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, ax, ry);
+    cairo_line_to(cr, bx, ry);
+    cairo_line_to(cr, x + w, y);
+    cairo_move_to(cr, x, y + h);
+    cairo_line_to(cr, ax, ry);
+    cairo_move_to(cr, bx, ry);
+    cairo_line_to(cr, x + w, y + h);
+    art::setColor(cr, art::withAlpha(art::ink::outline, 0.6));
+    cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, x + w - 7, y + 2, 4, 5);
+    cairo_rectangle(cr, x, y, w, h);
+    art::setColor(cr, art::ink::outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + w - 7, y + 2.5, 4, 4);
     art::fillFlat(cr, art::hex(0xa35a3c), 1.4);
     (void)size;
 }

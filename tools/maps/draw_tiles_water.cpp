@@ -26,38 +26,12 @@ void drawSpare(cairo_t* cr, const TileContext& t)
     paintWater(cr, t.size);
 }
 
-// Water beside a bank: the light water of the bank's own strip fades out from the land sides (the same at the
-// border on both sides, so the two tiles join), and flecks of foam drift away from the shore.
+// Water beside a bank: flecks of foam drift away from the shore and fade.
 void drawFoam(cairo_t* cr, const TileContext& t)
 {
     paintWater(cr, t.size);
     Sides land = parseSides(t.cls.params.str("land"));
     double S = t.size;
-    const double reach = 13;
-    auto band = [&](double x0, double y0, double x1, double y1) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-        cairo_pattern_add_color_stop_rgba(p, 0, palette::shallow.r, palette::shallow.g, palette::shallow.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, palette::shallow.r, palette::shallow.g, palette::shallow.b, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-    };
-    auto corner = [&](double cx, double cy) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
-        cairo_pattern_add_color_stop_rgba(p, 0, palette::shallow.r, palette::shallow.g, palette::shallow.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, palette::shallow.r, palette::shallow.g, palette::shallow.b, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-    };
-    if (land.n) band(0, 0, 0, reach);
-    if (land.s) band(0, S, 0, S - reach);
-    if (land.w) band(0, 0, reach, 0);
-    if (land.e) band(S, 0, S - reach, 0);
-    if (land.ne && !land.n && !land.e) corner(S, 0);
-    if (land.nw && !land.n && !land.w) corner(0, 0);
-    if (land.se && !land.s && !land.e) corner(S, S);
-    if (land.sw && !land.s && !land.w) corner(0, S);
 
     // Flecks at fixed places along each land side, drifting out and fading over the loop.
     const double along[] = {3, 9, 14, 20, 25, 30};
@@ -65,7 +39,7 @@ void drawFoam(cairo_t* cr, const TileContext& t)
     for (int i = 0; i < 6; ++i)
     {
         double p = std::fmod(t.phase() + i * 0.37, 1.0);
-        double d = 3.5 + p * 8;
+        double d = 2.5 + p * 9;
         double r = 1.4 - p * 0.6;
         art::setColor(cr, art::withAlpha(palette::foam, 0.9 * (1 - p)));
         auto fleck = [&](double x, double y) {
