@@ -53,9 +53,9 @@ public:
     /// Another name of the default program.
     static constexpr const char* SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
 
-    /// Rewrites `count` premultiplied RGBA8 colours (bytes R, G, B, A) in place; `uniforms` holds the state's
-    /// floats in declaration order. Must stay within 0..255 per channel (it writes bytes).
-    using ColorFunction = void (*)(uint32_t* colors, int count, const float* uniforms);
+    /// Computes `count` premultiplied RGBA8 colours (bytes R, G, B, A) from as many input colours; `in` and `out`
+    /// may be the same array. `uniforms` holds the state's floats in declaration order.
+    using ColorFunction = void (*)(const uint32_t* in, uint32_t* out, int count, const float* uniforms);
     /// Computes one pixel's colour (premultiplied, 0..1; clamped afterwards) from its input and the uniforms.
     using FragmentFunction = std::function<Color4F(const FragmentInput& in, const float* uniforms)>;
 

@@ -16,8 +16,9 @@ class Texture2D;
 
 namespace render
 {
+struct BlendSetup;
 struct Scratch;
-}
+} // namespace render
 
 /// One textured quad: a rectangle of node space whose points map to texels by an affine map.
 struct TexturedQuad
@@ -149,12 +150,15 @@ private:
     const Target& target() const { return _targets.back(); }
     void resetTargets();
     AffineTransform toRows(const Target& t) const;
+    // Remembers that a draw into the frame may have lowered its alpha (endFrame restores it).
+    void noteBlend(const render::BlendSetup& blend);
 
     std::vector<uint32_t> _pixels;
     int _width = 0;
     int _height = 0;
     std::vector<Target> _targets;
     uint32_t _colorMask = 0xFFFFFFFFu;
+    bool _frameAlphaTouched = false;
     RenderStats _stats;
     std::unique_ptr<render::Scratch> _scratch;
 };

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render
 {
 
@@ -87,17 +91,61 @@ uint32_t blendGeneric(uint32_t d, uint32_t s, uint32_t sf, uint32_t df)
     return out;
 }
 
+namespace
+{
+
+#if defined(__SSE2__)
+// Normal blending of premultiplied colours, four pixels at a time: opaque runs are stored, empty ones skipped.
+void overSpan(uint32_t* dst, const uint32_t* src, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i half = _mm_set1_epi16(128);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha));
+        if (opaque == 0xFFFF)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF)
+            continue;
+        __m128i d = _mm_loadu_si128(reinterpret_cast<__m128i*>(dst + i));
+        __m128i inv = _mm_xor_si128(s, ones); // 255 - each byte
+        __m128i invLo = _mm_unpacklo_epi8(inv, zero), invHi = _mm_unpackhi_epi8(inv, zero);
+        invLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(invLo, 0xFF), 0xFF); // alpha lane to all four
+        invHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(invHi, 0xFF), 0xFF);
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), invLo), half);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), invHi), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
+    }
+    for (; i < n; ++i)
+        if (src[i] != 0)
+            dst[i] = over(dst[i], src[i]);
+}
+#else
+void overSpan(uint32_t* dst, const uint32_t* src, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (src[i] != 0)
+            dst[i] = over(dst[i], src[i]);
+}
+#endif
+
+} // namespace
+
 void blendSpan(uint32_t* dst, const uint32_t* src, int n, const BlendSetup& b)
 {
     switch (b.kind)
     {
     case BlendSetup::Kind::Over:
-        for (int i = 0; i < n; ++i)
-        {
-            uint32_t s = src[i];
-            if (s != 0)
-                dst[i] = over(dst[i], s);
-        }
+        overSpan(dst, src, n);
         break;
     case BlendSetup::Kind::OverStraight:
         for (int i = 0; i < n; ++i)

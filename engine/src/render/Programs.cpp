@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::programs
 {
 
@@ -14,13 +18,13 @@ namespace
 
 inline int clampByte(int v) { return std::clamp(v, 0, 255); }
 
-void brightness(uint32_t* c, int n, const float* u)
+void brightness(const uint32_t* in, uint32_t* c, int n, const float* u)
 {
     // rgb * f_bright in 8.8 fixed point; alpha untouched.
     const int m = static_cast<int>(std::lround(std::clamp(u[0], -256.0f, 256.0f) * 256.0f));
     for (int i = 0; i < n; ++i)
     {
-        uint32_t p = c[i];
+        uint32_t p = in[i];
         int r = clampByte((static_cast<int>(p & 0xFF) * m + 128) >> 8);
         int g = clampByte((static_cast<int>((p >> 8) & 0xFF) * m + 128) >> 8);
         int b = clampByte((static_cast<int>((p >> 16) & 0xFF) * m + 128) >> 8);
@@ -28,20 +32,44 @@ void brightness(uint32_t* c, int n, const float* u)
     }
 }
 
-void darkness(uint32_t* c, int n, const float* u)
+void darkness(const uint32_t* in, uint32_t* c, int n, const float* u)
 {
     // (c + f_value) * f_light where red or green is below full, c * f_light elsewhere; bytes in, bytes out.
+    // f_light is held in 8.8 fixed point and kept below 8 so the vector path's products fit 16-bit lanes.
     const int add = static_cast<int>(std::lround(std::clamp(u[0], -2.0f, 2.0f) * 255.0f));
-    const int mul = static_cast<int>(std::lround(std::clamp(u[1], -64.0f, 64.0f) * 256.0f));
-    for (int i = 0; i < n; ++i)
+    const int mul = static_cast<int>(std::lround(std::clamp(u[1], -7.99f, 7.99f) * 256.0f));
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i redGreen = _mm_set1_epi32(0x0000FFFF);
+    const __m128i addRgb = _mm_set_epi16(0, short(add), short(add), short(add), 0, short(add), short(add), short(add));
+    const __m128i mulRgb = _mm_set_epi16(256 << 4, short(mul << 4), short(mul << 4), short(mul << 4), 256 << 4,
+                                         short(mul << 4), short(mul << 4), short(mul << 4));
+    for (; i + 4 <= n; i += 4)
     {
-        uint32_t p = c[i];
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Red and green both full exempt a pixel from the lift: one 32-bit mask per pixel, widened to its four
+        // 16-bit lanes.
+        __m128i exempt = _mm_cmpeq_epi32(_mm_and_si128(p, redGreen), redGreen);
+        __m128i liftLo = _mm_andnot_si128(_mm_unpacklo_epi32(exempt, exempt), addRgb);
+        __m128i liftHi = _mm_andnot_si128(_mm_unpackhi_epi32(exempt, exempt), addRgb);
+        __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(p, zero), liftLo);
+        __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(p, zero), liftHi);
+        // (x << 4) * (m << 4) >> 16 == x * m >> 8
+        lo = _mm_mulhi_epi16(_mm_slli_epi16(lo, 4), mulRgb);
+        hi = _mm_mulhi_epi16(_mm_slli_epi16(hi, 4), mulRgb);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        uint32_t p = in[i];
         int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF);
         int b = static_cast<int>((p >> 16) & 0xFF);
         int k = (r < 255 || g < 255) ? add : 0;
-        r = clampByte(((r + k) * mul + 128) >> 8);
-        g = clampByte(((g + k) * mul + 128) >> 8);
-        b = clampByte(((b + k) * mul + 128) >> 8);
+        r = clampByte(((r + k) * mul) >> 8);
+        g = clampByte(((g + k) * mul) >> 8);
+        b = clampByte(((b + k) * mul) >> 8);
         c[i] = render::pack(r, g, b, p >> 24);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/GLProgram.h"
 #include "render/Blend.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine
@@ -34,21 +35,46 @@ struct PixelRect
 struct Polygon
 {
     static constexpr int kMaxEdges = 16;
-    struct Edge
+    /// A bound of a row's span: ceil(slope * row + offset) is the first covered x (left bounds) or the first
+    /// uncovered x (right bounds).
+    struct Bound
     {
-        double a, b, c;
-        double invA;
+        double slope, offset;
     };
-    Edge edges[kMaxEdges];
-    int count = 0;
+    Bound left[kMaxEdges];
+    Bound right[kMaxEdges];
+    int leftCount = 0;
+    int rightCount = 0;
+    /// Rows allowed by the horizontal edges: [rowStart, rowEnd).
+    int rowStart = 0;
+    int rowEnd = 0;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 
-    /// False for fewer than 3 points, more than kMaxEdges, or no area.
+    /// False for fewer than 3 points, more than kMaxEdges, or no area (or coordinates that are not numbers).
     bool setup(const double* xs, const double* ys, int n);
     /// The covered pixel range of one row, clipped to [clipX0, clipX1); false when empty.
-    bool span(int row, int clipX0, int clipX1, int& x0, int& x1) const;
+    bool span(int row, int clipX0, int clipX1, int& x0, int& x1) const
+    {
+        double yc = row;
+        int lo = clipX0, hi = clipX1;
+        for (int i = 0; i < leftCount; ++i)
+            lo = std::max(lo, ceilToInt(left[i].slope * yc + left[i].offset));
+        for (int i = 0; i < rightCount; ++i)
+            hi = std::min(hi, ceilToInt(right[i].slope * yc + right[i].offset));
+        x0 = lo;
+        x1 = hi;
+        return lo < hi;
+    }
     /// The rows the polygon may cover, clipped.
     void rows(const PixelRect& clip, int& y0, int& y1) const;
+
+    /// ceil(v) as an int, saturating far outside any target.
+    static int ceilToInt(double v)
+    {
+        v = v < -1e9 ? -1e9 : (v > 1e9 ? 1e9 : v);
+        int i = static_cast<int>(v);
+        return i + (v > i);
+    }
 };
 
 /// Working memory of the span loops, reused from draw to draw.

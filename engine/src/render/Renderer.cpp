@@ -103,6 +103,7 @@ void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
     _height = std::max(heightPx, 0);
     _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
     std::fill(_pixels.begin(), _pixels.end(), render::pack(clear));
+    _frameAlphaTouched = clear.a != 255;
     _colorMask = 0xFFFFFFFFu;
     _stats = {};
     resetTargets();
@@ -111,9 +112,11 @@ void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
 void Renderer::endFrame()
 {
     // The frame is what a window shows: opaque. Blend functions that reduce the destination's alpha (GL applies
-    // the colour factors to alpha too) must not leave see-through pixels in screenshots.
-    for (uint32_t& p : _pixels)
-        p |= 0xFF000000u;
+    // the colour factors to alpha too) must not leave see-through pixels in screenshots. The usual kernels keep
+    // an opaque destination opaque, so the pass is only needed after the others.
+    if (_frameAlphaTouched)
+        for (uint32_t& p : _pixels)
+            p |= 0xFF000000u;
     resetTargets();
 }
 
@@ -207,6 +210,7 @@ void Renderer::drawQuad(const TexturedQuad& quad, const AffineTransform& transfo
         }
     }
     fill.blend = render::BlendSetup::make(quad.blend, _colorMask);
+    noteBlend(fill.blend);
     render::Surface s{t.pixels, t.width, t.height};
     ++_stats.quads;
     _stats.pixels += render::fillTextured(s, clip, poly, fill, *_scratch);
@@ -222,6 +226,7 @@ void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTra
     render::Surface s{t.pixels, t.width, t.height};
     render::ColorFill fill;
     fill.blend = render::BlendSetup::make(blend, _colorMask);
+    noteBlend(fill.blend);
     for (size_t i = 0; i + 2 < count; i += 3)
     {
         double xs[3], ys[3];
@@ -281,7 +286,9 @@ void Renderer::drawConvexPolygon(const Vec2* points, size_t count, Color4B color
     }
     render::Surface s{t.pixels, t.width, t.height};
     ++_stats.triangles;
-    _stats.pixels += render::fillColor(s, clip, poly, uniformFill(color, blend, _colorMask), *_scratch);
+    render::ColorFill fill = uniformFill(color, blend, _colorMask);
+    noteBlend(fill.blend);
+    _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
 }
 
 void Renderer::drawRect(const Rect& local, Color4B color, const AffineTransform& transform, BlendFunc blend)
@@ -321,7 +328,9 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4B color, const Af
     }
     render::Surface s{t.pixels, t.width, t.height};
     ++_stats.triangles;
-    _stats.pixels += render::fillColor(s, clip, poly, uniformFill(color, blend, _colorMask), *_scratch);
+    render::ColorFill fill = uniformFill(color, blend, _colorMask);
+    noteBlend(fill.blend);
+    _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
 }
 
 void Renderer::clearTarget(Color4B premultiplied)
@@ -329,6 +338,8 @@ void Renderer::clearTarget(Color4B premultiplied)
     Target& t = target();
     render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
     uint32_t c = render::pack(premultiplied);
+    if (!t.texture && (premultiplied.a != 255 || _colorMask != 0xFFFFFFFFu))
+        _frameAlphaTouched = true;
     for (int row = clip.y0; row < clip.y1; ++row)
     {
         uint32_t* p = t.pixels + static_cast<size_t>(row) * t.width;
@@ -397,6 +408,13 @@ void Renderer::popTarget()
 }
 
 Texture2D* Renderer::currentTarget() const { return target().texture; }
+
+void Renderer::noteBlend(const render::BlendSetup& blend)
+{
+    using Kind = render::BlendSetup::Kind;
+    if (!target().texture && (blend.kind == Kind::Copy || blend.kind == Kind::Generic))
+        _frameAlphaTouched = true;
+}
 
 void Renderer::setColorMask(bool r, bool g, bool b, bool a)
 {

@@ -154,9 +154,9 @@ TEST_F(ProgramTest, SharedStatesAndTheCache)
     EXPECT_TRUE(rendertest::near(shade(plain, {90, 90, 90, 255}, {128, 128, 128, 128}), Color4B{45, 45, 45, 255}, 1));
 
     // A program of the game's own making, registered by name.
-    cache->addGLProgram(GLProgram::createWithColorFunction({{"k", 1}}, [](uint32_t* c, int n, const float* u) {
+    cache->addGLProgram(GLProgram::createWithColorFunction({{"k", 1}}, [](const uint32_t* in, uint32_t* out, int n, const float* u) {
                             for (int i = 0; i < n; ++i)
-                                c[i] = (c[i] & 0xFF000000u) | static_cast<uint32_t>(u[0]);
+                                out[i] = (in[i] & 0xFF000000u) | static_cast<uint32_t>(u[0]);
                         }),
                         "custom");
     GLProgramState* custom = GLProgramState::getOrCreateWithGLProgramName("custom");

@@ -181,12 +181,18 @@ TEST(RasterTest, TexelAlignedFilteringMatchesNearestExactly)
         b.drawQuad(TexturedQuad::forRect(sharp.get(), Rect(0, 0, 16, 16), Rect(0, 0, 16, 16)), t);
         EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + 24 * 24, b.pixels()));
     }
-    // Half a pixel off, filtering averages neighbours instead.
+    // Off the pixel grid at unit scale, the picture is snapped to whole pixels rather than blurred: each pixel
+    // shows exactly one texel.
     Renderer c;
     c.beginFrame(4, 1, kBlack);
     auto pair = rendertest::texture(2, 1, [](int x, int) { return x ? Color4B{200, 200, 200, 255} : Color4B{0, 0, 0, 255}; }, true);
-    c.drawQuad(TexturedQuad::forRect(pair.get(), Rect(0, 0, 2, 1), Rect(0, 0, 2, 1)), AffineTransform::translation(0.5f, 0));
-    EXPECT_NEAR(at(c, 1, 0).r, 100, 1);
+    c.drawQuad(TexturedQuad::forRect(pair.get(), Rect(0, 0, 2, 1), Rect(0, 0, 2, 1)), AffineTransform::translation(0.7f, 0));
+    EXPECT_EQ(at(c, 1, 0), kBlack);
+    EXPECT_EQ(at(c, 2, 0), (Color4B{200, 200, 200, 255}));
+    // Slightly enlarged, filtering takes over again and mixes the two.
+    c.beginFrame(4, 1, kBlack);
+    c.drawQuad(TexturedQuad::forRect(pair.get(), Rect(0, 0, 2, 1), Rect(0, 0, 2, 1)), AffineTransform{1.5f, 0, 0, 1, 0, 0});
+    EXPECT_NEAR(at(c, 1, 0).r, 100, 1); // pixel centre 1.5 samples half-way between the texels
 }
 
 // Each row: a premultiplied fragment (100, 50, 0, 128) over the opaque colour (40, 80, 160), the blend factors,

@@ -1,0 +1,141 @@
+#include "OurFrames.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/GLProgram.h"
+#include "engine/Texture2D.h"
+
+namespace bench
+{
+
+using namespace engine;
+
+namespace
+{
+
+RefPtr<Texture2D> textureOf(const Picture& p, bool smooth)
+{
+    auto* t = new Texture2D();
+    RefPtr<Texture2D> handle(t);
+    t->release();
+    t->initWithRGBA(p.rgba.data(), p.width, p.height, false);
+    if (smooth)
+        t->setAntiAliasTexParameters();
+    else
+        t->setAliasTexParameters();
+    return handle;
+}
+
+Rect rectOf(const Cell& c) { return Rect(float(c.x), float(c.y), float(c.w), float(c.h)); }
+
+Sprite* spriteOf(Texture2D* texture, const Cell& cell, const SpriteInstance& s)
+{
+    Sprite* sprite = Sprite::createWithTexture(texture, rectOf(cell));
+    sprite->setPosition(s.x, s.y);
+    sprite->setRotation(s.degrees);
+    sprite->setScale(s.scale);
+    sprite->setOpacity(s.opacity);
+    return sprite;
+}
+
+// A tile layer drawn like the tile-map node draws its cells: one quad per tile.
+class TileLayer : public Node
+{
+public:
+    static TileLayer* create(const PlayFrame& frame, Texture2D* tileset)
+    {
+        auto* layer = new TileLayer(frame, tileset);
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+    void draw(Renderer& renderer, const AffineTransform& transform, uint32_t) override
+    {
+        for (int row = 0; row < _frame.rows; ++row)
+            for (int col = 0; col < _frame.columns; ++col)
+            {
+                const Cell& cell = _frame.tileCells[_frame.tiles[row * _frame.columns + col]];
+                Rect local(col * 32.0f, (_frame.rows - 1 - row) * 32.0f, 32, 32);
+                renderer.drawQuad(TexturedQuad::forRect(_tileset, rectOf(cell), local), transform);
+            }
+    }
+
+private:
+    TileLayer(const PlayFrame& frame, Texture2D* tileset) : _frame(frame), _tileset(tileset) {}
+    const PlayFrame& _frame;
+    Texture2D* _tileset;
+};
+
+} // namespace
+
+OurStress::OurStress(const StressFrame& frame)
+{
+    _sheet = textureOf(frame.sheet, true);
+    _root = Node::create();
+    for (const SpriteInstance& s : frame.sprites)
+        _root->addChild(spriteOf(_sheet.get(), frame.cells[s.cell], s));
+    AutoreleasePool::getInstance().clear();
+}
+
+void OurStress::draw()
+{
+    _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
+    _root->visit(_renderer, AffineTransform::identity(), 0);
+    _renderer.endFrame();
+}
+
+OurPlay::OurPlay(const PlayFrame& frame) : _frame(frame)
+{
+    RefPtr<Texture2D> tileset = textureOf(frame.tileset, true);
+    RefPtr<Texture2D> objects = textureOf(frame.objects, true);
+    RefPtr<Texture2D> flake = textureOf(frame.flake, true);
+    RefPtr<Texture2D> glyphs = textureOf(frame.glyphs, false);
+    _textures = {tileset, objects, flake, glyphs};
+
+    _map = RenderTexture::create(kWidth, kHeight);
+    _mapRoot = Node::create();
+    _mapRoot->setPosition(0, frame.scrollY);
+    _mapRoot->addChild(TileLayer::create(frame, tileset.get()));
+    for (const SpriteInstance& s : frame.sprites)
+        _mapRoot->addChild(spriteOf(objects.get(), frame.objectCells[s.cell], s));
+
+    _darkness = GLProgramState::create(programs::createDarkness());
+    _darkness->setUniformFloat("f_value", frame.darkValue);
+    _darkness->setUniformFloat("f_light", frame.light);
+    _mapSprite = Sprite::createWithTexture(_map->getTexture());
+    _mapSprite->setAnchorPoint(Vec2(0, 0));
+    _mapSprite->setFlippedY(true);
+    _mapSprite->setGLProgramState(_darkness.get());
+
+    _rain = DrawNode::create(1.0f);
+    _snow = Node::create();
+    for (const SpriteInstance& s : frame.snow)
+        _snow->addChild(spriteOf(flake.get(), Cell{0, 0, 16, 16}, s));
+    _text = Node::create();
+    for (const SpriteInstance& s : frame.text)
+    {
+        Sprite* glyph = Sprite::createWithTexture(glyphs.get(), rectOf(frame.glyphCells[s.cell]));
+        glyph->setAnchorPoint(Vec2(0, 0));
+        glyph->setPosition(s.x, s.y);
+        _text->addChild(glyph);
+    }
+    AutoreleasePool::getInstance().clear();
+}
+
+void OurPlay::draw()
+{
+    _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
+    _map->begin(_renderer);
+    _mapRoot->visit(_renderer, AffineTransform::identity(), 0);
+    _map->end(_renderer);
+    _mapSprite->visit(_renderer, AffineTransform::identity(), 0);
+    // The rain node is cleared and refilled every frame, as the game view does.
+    _rain->clear();
+    for (const Line& l : _frame.rain)
+        _rain->drawLine({l.x0, l.y0}, {l.x1, l.y1}, Color4F(Color4B{l.r, l.g, l.b, l.a}));
+    _rain->visit(_renderer, AffineTransform::identity(), 0);
+    _snow->visit(_renderer, AffineTransform::identity(), 0);
+    _text->visit(_renderer, AffineTransform::identity(), 0);
+    _renderer.endFrame();
+}
+
+} // namespace bench
