@@ -4,6 +4,10 @@ hf_test(engine_render_tests
     SOURCES
         render/RasterTest.cpp
         render/ProgramTest.cpp
+        render/SpriteTest.cpp
+        render/ShapesTest.cpp
+        render/RenderTextureTest.cpp
+        render/GoldenTest.cpp
     LIBS engine)
 target_include_directories(engine_render_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
 target_compile_definitions(engine_render_tests PRIVATE

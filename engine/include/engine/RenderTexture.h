@@ -39,6 +39,8 @@ public:
     void beginWithClear(float r, float g, float b, float a);
     /// Ends what the last begin() without a renderer started.
     void end();
+    /// Between begin() and end(): the renderer drawing into the texture (visit nodes with it); null otherwise.
+    Renderer* getRenderer() const { return _activeRenderer; }
     /// Clears the whole texture to a straight-alpha colour (0..1) at once.
     void clear(float r, float g, float b, float a);
 
