@@ -146,8 +146,9 @@ private:
         std::vector<Rect> clips;      // in y-up pixels; the back is current
     };
 
-    Target& target() { return _targets.back(); }
-    const Target& target() const { return _targets.back(); }
+    Target& target() { return _targets[_targetCount - 1]; }
+    const Target& target() const { return _targets[_targetCount - 1]; }
+    Target& enterTarget(Texture2D* texture, uint32_t* pixels, int width, int height, bool bottomUp);
     void resetTargets();
     AffineTransform toRows(const Target& t) const;
     // Remembers that a draw into the frame may have lowered its alpha (endFrame restores it).
@@ -156,7 +157,8 @@ private:
     std::vector<uint32_t> _pixels;
     int _width = 0;
     int _height = 0;
-    std::vector<Target> _targets;
+    std::vector<Target> _targets; // the first _targetCount are in use; the frame is the first
+    size_t _targetCount = 0;
     uint32_t _colorMask = 0xFFFFFFFFu;
     bool _frameAlphaTouched = false;
     RenderStats _stats;

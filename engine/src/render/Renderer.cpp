@@ -86,15 +86,26 @@ Renderer::Renderer() : _scratch(std::make_unique<render::Scratch>()) { resetTarg
 
 Renderer::~Renderer() = default;
 
+// Targets are kept between frames (with their clip stacks' storage) so that drawing allocates nothing.
+Renderer::Target& Renderer::enterTarget(Texture2D* texture, uint32_t* pixels, int width, int height, bool bottomUp)
+{
+    if (_targetCount == _targets.size())
+        _targets.emplace_back();
+    Target& t = _targets[_targetCount++];
+    t.texture = texture;
+    t.pixels = pixels;
+    t.width = width;
+    t.height = height;
+    t.bottomUp = bottomUp;
+    t.clips.clear();
+    t.clips.push_back(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    return t;
+}
+
 void Renderer::resetTargets()
 {
-    _targets.clear();
-    Target frame;
-    frame.pixels = _pixels.data();
-    frame.width = _width;
-    frame.height = _height;
-    frame.clips.push_back(Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)));
-    _targets.push_back(frame);
+    _targetCount = 0;
+    enterTarget(nullptr, _pixels.data(), _width, _height, false);
 }
 
 void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
@@ -388,23 +399,16 @@ Rect Renderer::getClipRect() const
 
 void Renderer::pushTarget(Texture2D* texture)
 {
-    Target t;
-    t.texture = texture;
     if (texture)
-    {
-        t.pixels = texture->getMutablePixels();
-        t.width = texture->getPixelsWide();
-        t.height = texture->getPixelsHigh();
-    }
-    t.bottomUp = true;
-    t.clips.push_back(Rect(0, 0, static_cast<float>(t.width), static_cast<float>(t.height)));
-    _targets.push_back(std::move(t));
+        enterTarget(texture, texture->getMutablePixels(), texture->getPixelsWide(), texture->getPixelsHigh(), true);
+    else
+        enterTarget(nullptr, nullptr, 0, 0, true);
 }
 
 void Renderer::popTarget()
 {
-    if (_targets.size() > 1)
-        _targets.pop_back();
+    if (_targetCount > 1)
+        --_targetCount;
 }
 
 Texture2D* Renderer::currentTarget() const { return target().texture; }
