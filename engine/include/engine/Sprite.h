@@ -83,6 +83,11 @@ public:
     /// The program the sprite draws with (retained); null or the default program draw normally.
     void setGLProgramState(GLProgramState* state);
     GLProgramState* getGLProgramState() const { return _programState.get(); }
+    /// Draws with `program` through its shared state (GLProgramState::getOrCreateWithGLProgram); null goes back
+    /// to the default program.
+    void setGLProgram(GLProgram* program);
+    /// The program drawn with, or null for the default.
+    GLProgram* getGLProgram() const { return _programState ? _programState->getGLProgram() : nullptr; }
     /// Whether opacity also scales the vertex colour's RGB (premultiplied vertex colour).
     void setOpacityModifyRGB(bool modify) { _opacityModifyRGB = modify; }
     bool isOpacityModifyRGB() const { return _opacityModifyRGB; }

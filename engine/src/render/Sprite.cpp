@@ -240,6 +240,11 @@ void Sprite::setFlippedY(bool flipped)
 
 void Sprite::setGLProgramState(GLProgramState* state) { _programState = state; }
 
+void Sprite::setGLProgram(GLProgram* program)
+{
+    _programState = program ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr;
+}
+
 Color4B Sprite::getQuadColor() const
 {
     uint8_t o = _displayedOpacity;
