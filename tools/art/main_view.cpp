@@ -1,6 +1,7 @@
 // hf-view: renders what the asset build made to a PNG, for looking at it. --crop x,y,w,h keeps a part of
 // the output (in output pixels).
 //   hf-view [--assets DIR] [--scale N] frame <name> <out.png>   one sheet frame at its source size (or an image)
+//   hf-view [--assets DIR] [--scale N] frames <prefix> <out.png> every frame whose name starts with prefix
 //   hf-view [--assets DIR] [--scale N] sheet <out.png>          the whole sheet on a checkerboard, frames outlined
 //   hf-view [--assets DIR] [--scale N] tiles <out.png> [first last]   the tile set with a grid and the ids
 //   hf-view [--assets DIR] [--scale N] map <file.tmx> ... <out.png>   fragments with their objects marked, stacked
@@ -114,6 +115,39 @@ void outline(art::Image& img, int x, int y, int w, int h, uint8_t r, uint8_t g, 
         put(x, y + i);
         put(x + w - 1, y + i);
     }
+}
+
+// Every frame whose name starts with `prefix`, at its source size, in rows of eight, in name order.
+int viewFrames(const std::string& prefix, const std::string& out)
+{
+    std::vector<art::PlistFrame> frames;
+    art::Image sheet;
+    std::string error;
+    if (!loadSheet(frames, sheet, error))
+        return fail(error);
+    std::vector<const art::PlistFrame*> chosen;
+    int cellW = 1, cellH = 1;
+    for (const art::PlistFrame& f : frames)
+        if (f.name.compare(0, prefix.size(), prefix) == 0)
+        {
+            chosen.push_back(&f);
+            cellW = std::max(cellW, f.sourceW);
+            cellH = std::max(cellH, f.sourceH);
+        }
+    if (chosen.empty())
+        return fail("no frame starts with '" + prefix + "'");
+    const int perRow = 8, gap = 4;
+    int rows = (static_cast<int>(chosen.size()) + perRow - 1) / perRow;
+    int cols = std::min(perRow, static_cast<int>(chosen.size()));
+    art::Image all(cols * (cellW + gap), rows * (cellH + gap));
+    for (size_t i = 0; i < chosen.size(); ++i)
+    {
+        const art::PlistFrame& f = *chosen[i];
+        int x = static_cast<int>(i % perRow) * (cellW + gap), y = static_cast<int>(i / perRow) * (cellH + gap);
+        art::blit(all, art::crop(sheet, f.x, f.y, f.w, f.h), x + (cellW - f.sourceW) / 2 + f.srcX,
+                  y + (cellH - f.sourceH) / 2 + f.srcY);
+    }
+    return save(out, present(all, gScale, true)) ? 0 : fail("cannot write " + out);
 }
 
 int viewSheet(const std::string& out)
@@ -286,6 +320,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[0] == "frame")
         return viewFrame(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "frames")
+        return viewFrames(args[1], args[2]);
     if (args.size() == 2 && args[0] == "sheet")
         return viewSheet(args[1]);
     if ((args.size() == 2 || args.size() == 4) && args[0] == "tiles")
@@ -293,6 +329,7 @@ int main(int argc, char** argv)
                          args.size() == 4 ? std::atoi(args[3].c_str()) : 0);
     if (args.size() >= 3 && args[0] == "map")
         return viewMaps(std::vector<std::string>(args.begin() + 1, args.end() - 1), args.back());
-    return fail("usage: hf-view [--assets DIR] [--scale N] frame <name> <out.png> | sheet <out.png> | "
+    return fail("usage: hf-view [--assets DIR] [--scale N] frame <name> <out.png> | frames <prefix> <out.png> | "
+                "sheet <out.png> | "
                 "tiles <out.png> [first last] | map <file.tmx> ... <out.png>");
 }
