@@ -1,11 +1,73 @@
-// The entry point of Harrowfell: the application runs the delegate; its exit code is the program's.
-#include "AppDelegate.h"
+// The entry point of Harrowfell. On the desktop this program also plays the part of the phone's platform
+// around the game: it installs the stand-ins for the app's activity (ads, analytics, rating, sharing) and for
+// the game-services plug-in while the game runs.
+#include "GameApp.h"
+
+#include "platform/DesktopActivity.h"
+#include "platform/GameServices.h"
 
 #include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+
+#include <memory>
+
+namespace
+{
+
+/// The platform around the game: the stand-ins come up once the writable directory is known (the engine
+/// sets it from --data-dir before launching) and go after the game has shut down.
+class DesktopLauncher : public engine::ApplicationDelegate
+{
+public:
+    void initGLContextAttrs() override { m_game.initGLContextAttrs(); }
+
+    bool applicationDidFinishLaunching() override
+    {
+        const std::string data = engine::FileUtils::getInstance()->getWritablePath();
+        platform::DesktopActivity::Config activity;
+        activity.dataDir = data;
+        activity.ads = platform::DesktopActivity::fakeAdsFromEnvironment();
+        activity.openUrl = [](const std::string& url)
+        {
+            engine::Application* application = engine::Application::getInstance();
+            return application && application->openURL(url);
+        };
+        m_activity = std::make_unique<platform::DesktopActivity>(activity);
+        platform::GameServices::Config services;
+        services.storePath = data + "GameServices.dat";
+        platform::GameServices::install(services);
+        return m_game.applicationDidFinishLaunching();
+    }
+
+    void applicationDidEnterBackground() override { m_game.applicationDidEnterBackground(); }
+    void applicationWillEnterForeground() override { m_game.applicationWillEnterForeground(); }
+
+    void applicationWillTerminate() override
+    {
+        m_game.applicationWillTerminate();
+        platform::GameServices::uninstall();
+        m_activity.reset();
+    }
+
+    ~DesktopLauncher() override { platform::GameServices::uninstall(); }
+
+private:
+    std::unique_ptr<platform::DesktopActivity> m_activity; // destroyed after the game below
+    GameApp m_game;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    AppDelegate delegate;
-    engine::Application application(&delegate);
-    return application.run(argc, argv);
+    int code = 0;
+    {
+        DesktopLauncher launcher;
+        engine::Application application(&launcher);
+        code = application.run(argc, argv);
+    }
+    // The scenes go last, after the game that built them has shut down.
+    engine::Director::destroyInstance();
+    return code;
 }

@@ -1,0 +1,6 @@
+#include "ViewState.h"
+
+void ViewState::setup(GameController* controller)
+{
+    m_controller = controller;
+}

@@ -1,0 +1,99 @@
+// The view director that turns the controller's state stack into screens and dialogs.
+#pragma once
+
+#include "ListenerList.h"
+#include "State.h"
+#include "StateListener.h"
+#include "ViewDirector.h"
+#include "ViewStateListener.h"
+
+#include "engine/EventKeyboard.h"
+#include "engine/Scene.h"
+
+#include <vector>
+
+namespace engine
+{
+class Event;
+class EventDispatcher;
+class EventListenerKeyboard;
+} // namespace engine
+
+class GameController;
+class ViewState;
+
+/// A state change replaces the screen (reusing the one that the loader or a loading screen built ahead), a
+/// push lays a dialog state over it and a pop closes the top dialog. It owns the main scene, routes released
+/// and pressed keys to the current view, forwards every animation callback of its views to its
+/// ViewStateListeners (the controller first), and performs the exit.
+///
+/// Pushed states without a view (33, 34, 39) are remembered as such, so that their pop leaves the views
+/// alone and the view stack stays in step with the state stack.
+class ViewStateManager : public ViewDirector, public StateListener
+{
+public:
+    /// Two-phase creation; autoreleased; null when init fails. `controller` is not owned.
+    static ViewStateManager* create(GameController* controller);
+    ~ViewStateManager() override;
+
+    /// The node, the main scene (with a physics world at 60 steps per second) holding this manager, the
+    /// keyboard listener at fixed priority 1; then the controller: its state listener, its main scene, and
+    /// the first of the view-state listeners.
+    bool init(GameController* controller);
+    using ViewDirector::init;
+
+    /// Registers the early key-release listener (priority -1) the first time the manager joins the running
+    /// scene.
+    void onEnter() override;
+
+    /// The scene the engine runs; the manager is its child. It lives while the director runs it (until then
+    /// it is autoreleased: run it in the frame the manager was made).
+    engine::Scene* getMainScene() const { return m_mainScene.get(); }
+    GameController* getController() const { return m_controller; }
+
+    void addListener(ViewStateListener* listener) { m_listeners.add(listener); }
+    void removeListener(ViewStateListener* listener) { m_listeners.remove(listener); }
+    void removeAllListeners() { m_listeners.clear(); }
+
+    void onStateChanged() override;
+    void onStatePushed() override;
+    void onStatePopped() override;
+
+    void onAnimationStart(ViewLayer* view) override;
+    void onAnimationEnd(ViewLayer* view) override;
+    void onAnimationInStart(ViewLayer* view) override;
+    void onAnimationInEnd(ViewLayer* view) override;
+    void onAnimationOutStart(ViewLayer* view) override;
+    void onAnimationOutEnd(ViewLayer* view) override;
+
+    /// Leaves the main scene, saves the progress, settings and highscore stores, ends the engine.
+    void doExit();
+    /// Shutdown: terminates every view, unregisters the keyboard listeners and lets go of the controller.
+    /// Afterwards the manager calls nobody.
+    void term();
+
+    /// Builds the screen or dialog state for `state`: constructed, initialised (autoreleased) and set up with
+    /// the controller; null for a state without a view. The one place where screens and dialogs are made.
+    ViewState* createView(State state);
+
+    /// The key routines of the keyboard listeners; true when the current view handled the key.
+    bool handleKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
+    bool handleKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event);
+
+    /// The current view as a state view, or null.
+    ViewState* getCurrentState() const;
+
+private:
+    ViewStateManager() = default;
+    /// The prepared next view of the current screen when it has one, else a new view for `state`.
+    ViewState* takePreparedView(State state);
+    template <class F> void forward(ViewLayer* view, F&& f);
+
+    engine::WeakPtr<engine::Scene> m_mainScene; // the scene owns the manager, not the other way round
+    GameController* m_controller = nullptr;
+    ListenerList<ViewStateListener> m_listeners;
+    engine::RefPtr<engine::EventDispatcher> m_dispatcher; // where the keyboard listeners are registered
+    engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
+    engine::RefPtr<engine::EventListenerKeyboard> m_earlyKeyListener;
+    std::vector<bool> m_pushedWithView; // per pushed state, bottom first: did it get a view?
+};
