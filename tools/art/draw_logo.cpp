@@ -177,15 +177,19 @@ void drawLogo(cairo_t* cr, const FrameContext& f)
     jetMark(cr, w * 0.83, h * 0.13, h * 0.2, -0.35);
     if (bright > 0)
     {
-        // A glow around the whole mark.
-        cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.5, cy, 0, w * 0.5, cy, w * 0.5);
-        cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 1, 0.85, 0.35 * bright);
+        // A glow around the whole mark, an ellipse that fades out inside the frame.
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.5, cy);
+        cairo_scale(cr, w * 0.5, h * 0.5);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 1, 0.85, 0.45 * bright);
         cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 1, 0.85, 0.0);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
-        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_set_source(cr, glow);
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_restore(cr);
         cairo_pattern_destroy(glow);
     }
 }

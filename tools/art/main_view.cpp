@@ -208,7 +208,30 @@ int viewTiles(const std::string& out, int first, int last)
     return save(out, result) ? 0 : fail("cannot write " + out);
 }
 
-// Renders one fragment (tiles and object marks) at scale 1.
+// The look of a map object in previews: the first frame of its type, or null when the sheet has none.
+const art::PlistFrame* objectFrame(const std::vector<art::PlistFrame>& frames, const std::string& type)
+{
+    std::vector<std::string> names = {"gfx/objects/" + type + "/" + type + "_1.png",
+                                      "gfx/objects/" + type + "/" + type + "_0.png",
+                                      "gfx/objects/rock/" + type + ".png"};
+    if (type == "rocket")
+        names.insert(names.begin(), "gfx/objects/rocket/rocket_1.png");
+    for (const std::string& n : names)
+        for (const art::PlistFrame& f : frames)
+            if (f.name == n)
+                return &f;
+    return nullptr;
+}
+
+// The untrimmed picture of a sheet frame.
+art::Image framePicture(const art::Image& sheet, const art::PlistFrame& f)
+{
+    art::Image src(f.sourceW, f.sourceH);
+    art::blit(src, art::crop(sheet, f.x, f.y, f.w, f.h), f.srcX, f.srcY);
+    return src;
+}
+
+// Renders one fragment (tiles, and its objects drawn with their first frame or marked) at scale 1.
 bool renderMap(const std::string& tmx, art::Image& result, std::string& error)
 {
     pugi::xml_document doc;
@@ -245,6 +268,45 @@ bool renderMap(const std::string& tmx, art::Image& result, std::string& error)
             ++i;
         }
     }
+    std::vector<art::PlistFrame> frames;
+    art::Image sheet;
+    std::string sheetError;
+    bool haveSheet = loadSheet(frames, sheet, sheetError);
+    for (pugi::xml_node group : map.children("objectgroup"))
+        for (pugi::xml_node o : group.children("object"))
+        {
+            if (!haveSheet)
+                break;
+            double x = o.attribute("x").as_double(), y = o.attribute("y").as_double();
+            double w = o.attribute("width").as_double(), h = o.attribute("height").as_double();
+            std::string type = o.attribute("type").value();
+            if (type == "bridge" || type == "bridge_const")
+            {
+                std::string prefix = "gfx/objects/" + type + "/" + type + "_";
+                const art::PlistFrame* seg[3] = {nullptr, nullptr, nullptr};
+                const char* parts[3] = {"left_1.png", "middle_1.png", "right_1.png"};
+                for (int k = 0; k < 3; ++k)
+                    for (const art::PlistFrame& f : frames)
+                        if (f.name == prefix + parts[k])
+                            seg[k] = &f;
+                if (!seg[0] || !seg[1] || !seg[2])
+                    continue;
+                int n = static_cast<int>(w / seg[0]->sourceW);
+                for (int i = 0; i < n; ++i)
+                {
+                    const art::PlistFrame* f = i == 0 ? seg[0] : (i == n - 1 ? seg[2] : seg[1]);
+                    art::Image pic = framePicture(sheet, *f);
+                    art::blend(img, pic, static_cast<int>(x) + i * seg[0]->sourceW,
+                               static_cast<int>(y + h / 2 - pic.height / 2.0));
+                }
+                continue;
+            }
+            if (const art::PlistFrame* f = objectFrame(frames, type))
+            {
+                art::Image pic = framePicture(sheet, *f);
+                art::blend(img, pic, static_cast<int>(x - pic.width / 2.0), static_cast<int>(y - pic.height / 2.0));
+            }
+        }
     cairo_surface_t* s = art::toSurface(img);
     cairo_t* cr = cairo_create(s);
     for (pugi::xml_node group : map.children("objectgroup"))
@@ -253,6 +315,8 @@ bool renderMap(const std::string& tmx, art::Image& result, std::string& error)
             double x = o.attribute("x").as_double(), y = o.attribute("y").as_double();
             double w = o.attribute("width").as_double(), h = o.attribute("height").as_double();
             std::string type = o.attribute("type").value();
+            if (haveSheet && (objectFrame(frames, type) || type == "bridge" || type == "bridge_const"))
+                continue;
             if (w > 0 && h > 0)
                 cairo_rectangle(cr, x, y, w, h);
             else
