@@ -49,13 +49,13 @@ int main(int argc, char** argv)
             outDir = argv[++i];
         else if (a == "--font" && i + 1 < argc)
         {
-            std::string spec = argv[++i];
-            size_t eq = spec.find('=');
-            std::string kind = spec.substr(0, eq == std::string::npos ? 0 : eq);
-            std::string file = eq == std::string::npos ? "" : spec.substr(eq + 1);
+            std::string fontArg = argv[++i];
+            size_t eq = fontArg.find('=');
+            std::string kind = fontArg.substr(0, eq == std::string::npos ? 0 : eq);
+            std::string file = eq == std::string::npos ? "" : fontArg.substr(eq + 1);
             art::Font f = kind == "display" ? art::Font::Display : art::Font::Bold;
             if ((kind != "display" && kind != "bold") || !art::loadFont(f, file))
-                return fail("cannot load font '" + spec + "'");
+                return fail("cannot load font '" + fontArg + "'");
         }
         else
             lists.push_back(a);

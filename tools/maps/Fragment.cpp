@@ -221,14 +221,14 @@ private:
 
     // The ids of a class (optionally narrowed "class/value" to those whose first distinguishing parameter has
     // that value), without the ids that are never placed.
-    std::vector<int> candidates(const std::string& spec) const
+    std::vector<int> candidates(const std::string& wanted) const
     {
-        std::string cls = spec, value;
-        size_t slash = spec.find('/');
+        std::string cls = wanted, value;
+        size_t slash = wanted.find('/');
         if (slash != std::string::npos)
         {
-            cls = spec.substr(0, slash);
-            value = spec.substr(slash + 1);
+            cls = wanted.substr(0, slash);
+            value = wanted.substr(slash + 1);
         }
         std::vector<int> out;
         for (int id : _set.idsOf(cls))
