@@ -1,6 +1,7 @@
 # Values, files and property lists, the application and its frame loop, the headless and SDL2 back-ends.
 list(APPEND ENGINE_SOURCES
     src/io/Value.cpp
+    src/io/Base64.cpp
     src/io/Plist.cpp
     src/io/FileUtils.cpp
     src/io/InputScript.cpp

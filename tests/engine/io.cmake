@@ -2,6 +2,7 @@
 hf_test(engine_io_tests
     SOURCES
         io/ValueTest.cpp
+        io/Base64Test.cpp
         io/PlistTest.cpp
         io/FileUtilsTest.cpp
         io/InputScriptTest.cpp

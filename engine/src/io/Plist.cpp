@@ -1,5 +1,7 @@
 #include "io/Plist.h"
 
+#include "io/Base64.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -49,50 +51,6 @@ bool onlyElementsAndBlanks(const pugi::xml_node& node)
             const char* v = c.value();
             if (v[std::strspn(v, " \t\r\n")] != '\0')
                 return false;
-        }
-    }
-    return true;
-}
-
-int base64Digit(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-bool decodeBase64(std::string_view in, std::string& out)
-{
-    out.clear();
-    unsigned acc = 0;
-    int bits = 0;
-    bool padding = false;
-    for (char c : in)
-    {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=')
-        {
-            padding = true;
-            continue;
-        }
-        int d = base64Digit(c);
-        if (d < 0 || padding)
-            return false;
-        acc = (acc << 6) | static_cast<unsigned>(d);
-        bits += 6;
-        if (bits >= 8)
-        {
-            bits -= 8;
-            out += static_cast<char>((acc >> bits) & 0xFF);
         }
     }
     return true;
@@ -217,10 +175,10 @@ bool toValue(const pugi::xml_node& node, int depth, Value& out)
     }
     if (name == "data")
     {
-        std::string bytes;
+        std::vector<uint8_t> bytes;
         if (!decodeBase64(text, bytes))
             return false;
-        out = Value(std::move(bytes));
+        out = Value(std::string(bytes.begin(), bytes.end()));
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 #include "engine/TMXMapInfo.h"
 
+#include "io/Base64.h"
 #include "tmx/TileData.h"
 
 #include <pugixml.hpp>
@@ -306,7 +307,7 @@ private:
         else
             return false;
         std::vector<uint8_t> packed, raw;
-        return tmx::decodeBase64(data.text().get(), packed) && tmx::inflateExact(packed, c, count * 4, raw) &&
+        return decodeBase64(data.text().get(), packed) && tmx::inflateExact(packed, c, count * 4, raw) &&
                tmx::wordsFromBytes(raw, count, tiles);
     }
 

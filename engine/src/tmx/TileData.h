@@ -1,4 +1,4 @@
-// Decoding of TMX tile data: base64, zlib and gzip streams, CSV lists.
+// Decoding of TMX tile data: zlib and gzip streams, CSV lists, little-endian words (base64 is in io/Base64.h).
 #pragma once
 
 #include <cstddef>
@@ -8,10 +8,6 @@
 
 namespace engine::tmx
 {
-
-/// Decodes base64 (standard alphabet, '=' padding, blanks anywhere); false on any other character or a
-/// malformed end.
-bool decodeBase64(std::string_view text, std::vector<uint8_t>& out);
 
 /// How a tile data stream is compressed.
 enum class Compression

@@ -1,0 +1,15 @@
+// Base64 decoding for the engine's readers (property-list data, tile-map layers).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+/// Decodes base64 (standard alphabet, '=' padding, blanks anywhere); false on any other character or a
+/// malformed end.
+bool decodeBase64(std::string_view text, std::vector<uint8_t>& out);
+
+} // namespace engine
