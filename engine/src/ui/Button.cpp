@@ -42,19 +42,6 @@ bool Button::init(const std::string& normalImage, const std::string& selectedIma
     return init() && loadTextures(normalImage, selectedImage, disableImage, texType);
 }
 
-bool Button::replace(Sprite*& slot, const std::string& name, TextureResType type)
-{
-    Sprite* s = makeWidgetSprite(name, type);
-    if (!name.empty() && !s)
-        return false;
-    if (slot)
-        removeChild(slot, true);
-    slot = s;
-    if (s)
-        addChild(s, -1);
-    return true;
-}
-
 bool Button::loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
                           TextureResType texType)
 {
@@ -66,7 +53,7 @@ bool Button::loadTextures(const std::string& normal, const std::string& selected
 
 bool Button::loadTextureNormal(const std::string& normal, TextureResType texType)
 {
-    if (!replace(_normal, normal, texType))
+    if (!replaceWidgetSprite(this, _normal, normal, texType, -1))
         return false;
     if (_normal)
         setContentSize(_normal->getContentSize());
@@ -77,7 +64,7 @@ bool Button::loadTextureNormal(const std::string& normal, TextureResType texType
 
 bool Button::loadTexturePressed(const std::string& selected, TextureResType texType)
 {
-    if (!replace(_pressed, selected, texType))
+    if (!replaceWidgetSprite(this, _pressed, selected, texType, -1))
         return false;
     layoutPictures();
     return true;
@@ -85,7 +72,7 @@ bool Button::loadTexturePressed(const std::string& selected, TextureResType texT
 
 bool Button::loadTextureDisabled(const std::string& disabled, TextureResType texType)
 {
-    if (!replace(_disabled, disabled, texType))
+    if (!replaceWidgetSprite(this, _disabled, disabled, texType, -1))
         return false;
     layoutPictures();
     return true;

@@ -37,26 +37,15 @@ bool CheckBox::init()
     return true;
 }
 
-bool CheckBox::replace(Sprite*& slot, const std::string& name, TextureResType type, int z)
-{
-    Sprite* s = makeWidgetSprite(name, type);
-    if (!name.empty() && !s)
-        return false;
-    if (slot)
-        removeChild(slot, true);
-    slot = s;
-    if (s)
-        addChild(s, z);
-    return true;
-}
-
 bool CheckBox::loadTextures(const std::string& backGround, const std::string& backGroundSelected,
                             const std::string& cross, const std::string& backGroundDisabled,
                             const std::string& frontCrossDisabled, TextureResType texType)
 {
-    if (!replace(_box, backGround, texType, -1) || !replace(_boxPressed, backGroundSelected, texType, -1) ||
-        !replace(_cross, cross, texType, 1) || !replace(_boxDisabled, backGroundDisabled, texType, -1) ||
-        !replace(_crossDisabled, frontCrossDisabled, texType, 1))
+    if (!replaceWidgetSprite(this, _box, backGround, texType, -1) ||
+        !replaceWidgetSprite(this, _boxPressed, backGroundSelected, texType, -1) ||
+        !replaceWidgetSprite(this, _cross, cross, texType, 1) ||
+        !replaceWidgetSprite(this, _boxDisabled, backGroundDisabled, texType, -1) ||
+        !replaceWidgetSprite(this, _crossDisabled, frontCrossDisabled, texType, 1))
         return false;
     if (_box)
         setContentSize(_box->getContentSize());

@@ -35,22 +35,9 @@ bool Slider::init()
     return true;
 }
 
-bool Slider::replace(Sprite*& slot, const std::string& name, TextureResType type, int z)
-{
-    Sprite* s = makeWidgetSprite(name, type);
-    if (!name.empty() && !s)
-        return false;
-    if (slot)
-        removeChild(slot, true);
-    slot = s;
-    if (s)
-        addChild(s, z);
-    return true;
-}
-
 bool Slider::loadBarTexture(const std::string& name, TextureResType texType)
 {
-    if (!replace(_bar, name, texType, -2))
+    if (!replaceWidgetSprite(this, _bar, name, texType, -2))
         return false;
     if (_bar)
         setContentSize(_bar->getContentSize());
@@ -60,7 +47,7 @@ bool Slider::loadBarTexture(const std::string& name, TextureResType texType)
 
 bool Slider::loadProgressBarTexture(const std::string& name, TextureResType texType)
 {
-    if (!replace(_progress, name, texType, -1))
+    if (!replaceWidgetSprite(this, _progress, name, texType, -1))
         return false;
     if (_progress)
     {
@@ -80,7 +67,7 @@ bool Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
 
 bool Slider::loadSlidBallTextureNormal(const std::string& name, TextureResType texType)
 {
-    if (!replace(_ballNormal, name, texType, 1))
+    if (!replaceWidgetSprite(this, _ballNormal, name, texType, 1))
         return false;
     layout();
     return true;
@@ -88,7 +75,7 @@ bool Slider::loadSlidBallTextureNormal(const std::string& name, TextureResType t
 
 bool Slider::loadSlidBallTexturePressed(const std::string& name, TextureResType texType)
 {
-    if (!replace(_ballPressed, name, texType, 1))
+    if (!replaceWidgetSprite(this, _ballPressed, name, texType, 1))
         return false;
     layout();
     return true;
@@ -96,7 +83,7 @@ bool Slider::loadSlidBallTexturePressed(const std::string& name, TextureResType 
 
 bool Slider::loadSlidBallTextureDisabled(const std::string& name, TextureResType texType)
 {
-    if (!replace(_ballDisabled, name, texType, 1))
+    if (!replaceWidgetSprite(this, _ballDisabled, name, texType, 1))
         return false;
     layout();
     return true;

@@ -12,4 +12,17 @@ Sprite* makeWidgetSprite(const std::string& name, Widget::TextureResType type)
     return type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
 }
 
+bool replaceWidgetSprite(Widget* owner, Sprite*& slot, const std::string& name, Widget::TextureResType type, int z)
+{
+    Sprite* s = makeWidgetSprite(name, type);
+    if (!name.empty() && !s)
+        return false;
+    if (slot)
+        owner->removeChild(slot, true);
+    slot = s;
+    if (s)
+        owner->addChild(s, z);
+    return true;
+}
+
 } // namespace engine::ui

@@ -72,7 +72,6 @@ protected:
     void onPressStateChangedToDisabled() override;
 
 private:
-    bool replace(Sprite*& slot, const std::string& name, TextureResType type);
     void layoutPictures();
     void showOnly(Sprite* shown, float scale);
     void showState();

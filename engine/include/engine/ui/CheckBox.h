@@ -62,7 +62,6 @@ protected:
     void releaseUpEvent() override;
 
 private:
-    bool replace(Sprite*& slot, const std::string& name, TextureResType type, int z);
     void showState();
 
     Sprite* _box = nullptr; // children

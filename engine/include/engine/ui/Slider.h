@@ -77,7 +77,6 @@ protected:
     void onPressStateChangedToDisabled() override;
 
 private:
-    bool replace(Sprite*& slot, const std::string& name, TextureResType type, int z);
     int percentAt(const Vec2& worldPoint) const;
     void layout();
     void showBall();
