@@ -47,11 +47,9 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program)
     auto it = states.find(program);
     if (it != states.end())
         return it->second.get();
-    auto* s = new GLProgramState();
+    auto s = RefPtr<GLProgramState>::adopt(new GLProgramState());
     s->init(program);
-    states.emplace(program, RefPtr<GLProgramState>(s));
-    s->release(); // the map's handle is now the only owner
-    return s;
+    return states.emplace(program, std::move(s)).first->second.get();
 }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& name)

@@ -38,9 +38,8 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height)
 {
     if (!Node::init() || width <= 0 || height <= 0)
         return false;
-    auto* tex = new Texture2D();
-    _texture = tex;
-    tex->release();
+    _texture = makeRef<Texture2D>();
+    Texture2D* tex = _texture.get();
     if (!tex->initEmpty(width, height))
         return false;
     Sprite* sprite = Sprite::createWithTexture(tex);

@@ -48,23 +48,13 @@ Texture2D* loadNinePatch(const std::string& file, Rect& insets)
         insets = insetsOfFile[key];
         return t;
     }
-    RefPtr<Image> image;
-    {
-        auto* img = new Image();
-        image = img;
-        img->release();
-    }
+    RefPtr<Image> image = makeRef<Image>();
     if (!image->initWithImageFile(full))
         return nullptr;
     std::vector<uint8_t> inner;
     if (!Scale9Sprite::parseNinePatch(image->getData(), image->getWidth(), image->getHeight(), inner, insets))
         return nullptr;
-    RefPtr<Image> stripped;
-    {
-        auto* img = new Image();
-        stripped = img;
-        img->release();
-    }
+    RefPtr<Image> stripped = makeRef<Image>();
     if (!stripped->initWithRawData(inner.data(), image->getWidth() - 2, image->getHeight() - 2))
         return nullptr;
     insetsOfFile[key] = insets;

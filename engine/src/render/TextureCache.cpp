@@ -45,20 +45,10 @@ Texture2D* TextureCache::addImage(const std::string& path)
     auto it = _textures.find(full);
     if (it != _textures.end())
         return it->second.get();
-    RefPtr<Image> image;
-    {
-        auto* img = new Image();
-        image = img;
-        img->release();
-    }
+    RefPtr<Image> image = makeRef<Image>();
     if (!image->initWithImageFile(full))
         return nullptr;
-    RefPtr<Texture2D> texture;
-    {
-        auto* tex = new Texture2D();
-        texture = tex;
-        tex->release();
-    }
+    RefPtr<Texture2D> texture = makeRef<Texture2D>();
     if (!texture->initWithImage(image.get()))
         return nullptr;
     _textures[full] = texture;
@@ -72,12 +62,7 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key)
         return it->second.get();
     if (!image)
         return nullptr;
-    RefPtr<Texture2D> texture;
-    {
-        auto* tex = new Texture2D();
-        texture = tex;
-        tex->release();
-    }
+    RefPtr<Texture2D> texture = makeRef<Texture2D>();
     if (!texture->initWithImage(image))
         return nullptr;
     _textures[key] = texture;
