@@ -112,6 +112,9 @@ private:
     std::string resolve(const std::string& filename);
     std::string writableDirectory();
     void setAsideDamaged(const std::string& fullPath);
+    /// Reads and parses a property-list file; a damaged one is set aside. Defined and used in FileUtils.cpp.
+    template <class T>
+    T readPropertyList(const std::string& filename, bool (*parse)(std::string_view, T&), ReadStatus* status);
 
     std::vector<std::string> _searchPaths;
     bool _searchPathsSet = false;

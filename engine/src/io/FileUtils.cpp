@@ -273,44 +273,35 @@ void FileUtils::setAsideDamaged(const std::string& fullPath)
     }
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename, ReadStatus* status)
+template <class T>
+T FileUtils::readPropertyList(const std::string& filename, bool (*parse)(std::string_view, T&), ReadStatus* status)
 {
-    ValueMap map;
+    T value;
     ReadStatus result = ReadStatus::OK;
     std::string full = resolve(filename);
     std::vector<uint8_t> data;
     if (full.empty() || ::access(full.c_str(), F_OK) != 0)
         result = ReadStatus::MISSING;
     else if (!readAll(full, data) ||
-             !parseValueMap(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), map))
+             !parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), value))
     {
         result = ReadStatus::DAMAGED;
-        map.clear();
+        value.clear();
         setAsideDamaged(full);
     }
     if (status)
         *status = result;
-    return map;
+    return value;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename, ReadStatus* status)
+{
+    return readPropertyList<ValueMap>(filename, &FileUtils::parseValueMap, status);
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename, ReadStatus* status)
 {
-    ValueVector vector;
-    ReadStatus result = ReadStatus::OK;
-    std::string full = resolve(filename);
-    std::vector<uint8_t> data;
-    if (full.empty() || ::access(full.c_str(), F_OK) != 0)
-        result = ReadStatus::MISSING;
-    else if (!readAll(full, data) ||
-             !parseValueVector(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), vector))
-    {
-        result = ReadStatus::DAMAGED;
-        vector.clear();
-        setAsideDamaged(full);
-    }
-    if (status)
-        *status = result;
-    return vector;
+    return readPropertyList<ValueVector>(filename, &FileUtils::parseValueVector, status);
 }
 
 bool FileUtils::parseValueMap(std::string_view xml, ValueMap& out)
