@@ -151,6 +151,9 @@ private:
     Target& enterTarget(Texture2D* texture, uint32_t* pixels, int width, int height, bool bottomUp);
     void resetTargets();
     AffineTransform toRows(const Target& t) const;
+    // Fills a convex polygon given in the current target's rows with one colour; counts it culled when it
+    // misses the clip.
+    void fillUniformPolygon(const double* xs, const double* ys, int count, Color4B color, BlendFunc blend);
     // Remembers that a draw into the frame may have lowered its alpha (endFrame restores it).
     void noteBlend(const render::BlendSetup& blend);
 

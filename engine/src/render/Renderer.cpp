@@ -281,25 +281,11 @@ void Renderer::drawConvexPolygon(const Vec2* points, size_t count, Color4B color
 {
     if (count < 3 || count > static_cast<size_t>(render::Polygon::kMaxEdges))
         return;
-    Target& t = target();
-    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
-    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    Affine full = Affine::of(toRows(target())) * Affine::of(transform);
     double xs[render::Polygon::kMaxEdges], ys[render::Polygon::kMaxEdges];
     for (size_t k = 0; k < count; ++k)
         full.apply(points[k].x, points[k].y, xs[k], ys[k]);
-    render::Polygon poly;
-    if (!poly.setup(xs, ys, static_cast<int>(count)))
-        return;
-    if (clip.empty() || !overlaps(poly, clip))
-    {
-        ++_stats.culled;
-        return;
-    }
-    render::Surface s{t.pixels, t.width, t.height};
-    ++_stats.triangles;
-    render::ColorFill fill = uniformFill(color, blend, _colorMask);
-    noteBlend(fill.blend);
-    _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
+    fillUniformPolygon(xs, ys, static_cast<int>(count), color, blend);
 }
 
 void Renderer::drawRect(const Rect& local, Color4B color, const AffineTransform& transform, BlendFunc blend)
@@ -316,9 +302,7 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4B color, const Af
 {
     if (!(width > 0))
         return;
-    Target& t = target();
-    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
-    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
+    Affine full = Affine::of(toRows(target())) * Affine::of(transform);
     double x0, y0, x1, y1;
     full.apply(from.x, from.y, x0, y0);
     full.apply(to.x, to.y, x1, y1);
@@ -329,8 +313,15 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4B color, const Af
     double nx = -dy / len * width * 0.5, ny = dx / len * width * 0.5;
     double xs[4] = {x0 + nx, x1 + nx, x1 - nx, x0 - nx};
     double ys[4] = {y0 + ny, y1 + ny, y1 - ny, y0 - ny};
+    fillUniformPolygon(xs, ys, 4, color, blend);
+}
+
+void Renderer::fillUniformPolygon(const double* xs, const double* ys, int count, Color4B color, BlendFunc blend)
+{
+    Target& t = target();
+    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
     render::Polygon poly;
-    if (!poly.setup(xs, ys, 4))
+    if (!poly.setup(xs, ys, count))
         return;
     if (clip.empty() || !overlaps(poly, clip))
     {
