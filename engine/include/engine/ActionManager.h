@@ -59,6 +59,8 @@ private:
     struct Element;
     Element* find(const Node* target) const;
     void retire(RefPtr<Action> action, bool callStop);
+    // Retires every action of the element's target (stopping them only when the target is alive).
+    void retireElement(Element* element, bool targetAlive);
     void flushRetired();
     void sweep();
 

@@ -89,19 +89,8 @@ void ActionManager::removeAllActions()
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    Element* element = find(target);
-    if (!element)
-        return;
-    std::vector<RefPtr<Action>> actions;
-    actions.swap(element->actions);
-    element->dead = true;
-    _byTarget.erase(target);
-    for (auto& action : actions)
-        if (action)
-            _retired.emplace_back(std::move(action), true);
-    flushRetired();
-    if (!_updating)
-        sweep();
+    if (Element* element = find(target))
+        retireElement(element, true);
 }
 
 void ActionManager::dropActionsOfDeletedTarget(Node* target)
@@ -110,19 +99,24 @@ void ActionManager::dropActionsOfDeletedTarget(Node* target)
     for (auto& [action, callStop] : _retired)
         if (action->getTarget() == target)
             callStop = false;
-    Element* element = find(target);
-    if (!element)
-        return;
+    if (Element* element = find(target))
+        retireElement(element, false);
+}
+
+void ActionManager::retireElement(Element* element, bool targetAlive)
+{
     std::vector<RefPtr<Action>> actions;
     actions.swap(element->actions);
     element->dead = true;
-    _byTarget.erase(target);
+    _byTarget.erase(element->target);
     for (auto& action : actions)
     {
         if (!action)
             continue;
-        action->setTarget(nullptr);
-        _retired.emplace_back(std::move(action), false);
+        // The actions of a deleted target must never touch it again, not even in stop().
+        if (!targetAlive)
+            action->setTarget(nullptr);
+        _retired.emplace_back(std::move(action), targetAlive);
     }
     flushRetired();
     if (!_updating)
