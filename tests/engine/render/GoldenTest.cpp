@@ -137,7 +137,7 @@ TEST_F(GoldenTest, SceneMatchesTheReferencePicture)
         ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(png.data(), png.size(), golden));
         GTEST_SKIP() << "wrote " << golden;
     }
-    auto reference = rendertest::adopt(new Image());
+    auto reference = makeRef<Image>();
     ASSERT_TRUE(reference->initWithImageFile(golden)) << "missing " << golden << " (run with HF_UPDATE_GOLDEN=1)";
     ASSERT_EQ(reference->getWidth(), kW);
     ASSERT_EQ(reference->getHeight(), kH);

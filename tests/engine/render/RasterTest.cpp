@@ -218,7 +218,7 @@ TEST(RasterTest, BlendFunctionsFollowTheGLFormula)
         {"copy", {GL_ONE, GL_ZERO}, {100, 50, 0, 255}},
     };
     const uint8_t fragment[4] = {100, 50, 0, 128};
-    auto tex = rendertest::adopt(new Texture2D());
+    auto tex = makeRef<Texture2D>();
     tex->initWithRGBA(fragment, 1, 1, true);
     for (const Case& c : cases)
     {
@@ -287,7 +287,7 @@ TEST(RasterTest, ClipRectanglesNestAndPop)
 
 TEST(RasterTest, TargetsTakeDrawingUntilPoppedWithTheirRowsBottomUp)
 {
-    auto target = rendertest::adopt(new Texture2D());
+    auto target = makeRef<Texture2D>();
     target->initEmpty(4, 4);
     Renderer r;
     r.beginFrame(4, 4, kBlack);

@@ -20,15 +20,6 @@ namespace rendertest
 
 using engine::Color4B;
 
-/// Takes over the creator's count of a freshly made object.
-template <class T> engine::RefPtr<T> adopt(T* p)
-{
-    engine::RefPtr<T> h(p);
-    if (p)
-        p->release();
-    return h;
-}
-
 /// Straight-alpha RGBA8 pixels from a function of (x, y), row 0 at the top.
 inline std::vector<uint8_t> pixels(int w, int h, const std::function<Color4B(int, int)>& f)
 {
@@ -47,7 +38,7 @@ inline std::vector<uint8_t> pixels(int w, int h, const std::function<Color4B(int
 inline engine::RefPtr<engine::Texture2D> texture(int w, int h, const std::function<Color4B(int, int)>& f,
                                                  bool smooth = false)
 {
-    auto t = adopt(new engine::Texture2D());
+    auto t = engine::makeRef<engine::Texture2D>();
     std::vector<uint8_t> p = pixels(w, h, f);
     t->initWithRGBA(p.data(), w, h, false);
     if (smooth)
@@ -63,7 +54,7 @@ inline Color4B at(const engine::Renderer& r, int x, int yUp) { return r.pixelAt(
 /// Writes a PNG of straight-alpha pixels; true on success.
 inline bool writePng(const std::string& path, int w, int h, const std::function<Color4B(int, int)>& f)
 {
-    auto img = adopt(new engine::Image());
+    auto img = engine::makeRef<engine::Image>();
     std::vector<uint8_t> p = pixels(w, h, f);
     return img->initWithRawData(p.data(), w, h) && img->saveToFile(path);
 }

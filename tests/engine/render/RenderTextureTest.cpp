@@ -141,7 +141,7 @@ TEST_F(RenderTextureTest, PngImagesLoadSaveAndPremultiply)
     ASSERT_TRUE(rendertest::writePng(path("pic.png"), 3, 2, [](int x, int y) {
         return Color4B{uint8_t(x * 100), uint8_t(y * 200), 7, uint8_t(x == 2 ? 128 : 255)};
     }));
-    auto image = rendertest::adopt(new Image());
+    auto image = makeRef<Image>();
     ASSERT_TRUE(image->initWithImageFile("pic.png"));
     EXPECT_EQ(image->getWidth(), 3);
     EXPECT_EQ(image->getHeight(), 2);
@@ -156,7 +156,7 @@ TEST_F(RenderTextureTest, PngImagesLoadSaveAndPremultiply)
     // Damaged files: not a PNG, and a PNG cut short.
     std::vector<uint8_t> bytes = image->encodePng();
     ASSERT_FALSE(bytes.empty());
-    auto damaged = rendertest::adopt(new Image());
+    auto damaged = makeRef<Image>();
     EXPECT_FALSE(damaged->initWithImageData(bytes.data(), bytes.size() / 2));
     const uint8_t junk[] = "definitely not an image";
     EXPECT_FALSE(damaged->initWithImageData(junk, sizeof junk));

@@ -1,16 +1,14 @@
 // A fresh director running one scene, plain-colour sheet frames for widget pictures, and touch helpers.
 #pragma once
 
+#include "../core/CoreFixture.h"
+
 #include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FontAtlasCache.h"
-#include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -18,22 +16,13 @@
 namespace engine::test
 {
 
-class UiTest : public ::testing::Test
+/// The core fixture with empty sprite-frame, texture and font caches after each test.
+class UiTest : public CoreTest
 {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    void SetUp() override
-    {
-        director = Director::getInstance();
-        director->reset();
-        scene = Scene::create();
-        director->runWithScene(scene);
-    }
-
     void TearDown() override
     {
-        Director::destroyInstance();
+        CoreTest::TearDown();
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
         FontAtlasCache::purgeCachedData();
@@ -51,18 +40,11 @@ protected:
             px[i + 2] = c.b;
             px[i + 3] = c.a;
         }
-        auto* tex = new Texture2D();
+        auto tex = makeRef<Texture2D>();
         ASSERT_TRUE(tex->initWithRGBA(px.data(), w, h));
         SpriteFrame* frame =
-            SpriteFrame::createWithTexture(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-        tex->release();
+            SpriteFrame::createWithTexture(tex.get(), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
         SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            director->mainLoop(kFrame);
     }
 
     EventDispatcher* events() const { return director->getEventDispatcher(); }
@@ -76,9 +58,6 @@ protected:
         down(p, id);
         up(p, id);
     }
-
-    Director* director = nullptr;
-    Scene* scene = nullptr;
 };
 
 } // namespace engine::test
