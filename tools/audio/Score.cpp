@@ -1,32 +1,14 @@
 #include "Score.h"
 
+#include "TextParse.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace audiotools
 {
 namespace
 {
-
-bool toFloat(const std::string& s, float& v)
-{
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end && std::isfinite(v);
-}
-
-bool toInt(const std::string& s, int& v)
-{
-    const char* begin = s.data();
-    if (!s.empty() && s[0] == '+')
-        ++begin;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(begin, end, v);
-    return ec == std::errc() && p == end && begin != end;
-}
 
 std::vector<std::string> splitWords(const std::string& line)
 {
@@ -472,20 +454,7 @@ bool parseScore(const std::string& text, Score& out, std::string& error)
 
 bool loadScore(const std::string& path, Score& out, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file)
-    {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseScore(text.str(), out, error))
-    {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    return loadParsed(path, out, error, &parseScore);
 }
 
 } // namespace audiotools

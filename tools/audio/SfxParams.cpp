@@ -1,8 +1,7 @@
 #include "SfxParams.h"
 
-#include <charconv>
-#include <cmath>
-#include <fstream>
+#include "TextParse.h"
+
 #include <sstream>
 
 namespace audiotools
@@ -17,20 +16,6 @@ std::string trim(const std::string& s)
         return {};
     const size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
-}
-
-bool toFloat(const std::string& s, float& v)
-{
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end && std::isfinite(v);
-}
-
-bool toInt(const std::string& s, int& v)
-{
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end;
 }
 
 bool toBool(const std::string& s, bool& v)
@@ -210,20 +195,7 @@ bool parseSfxParams(const std::string& text, SfxParams& out, std::string& error)
 
 bool loadSfxParams(const std::string& path, SfxParams& out, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file)
-    {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseSfxParams(text.str(), out, error))
-    {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    return loadParsed(path, out, error, &parseSfxParams);
 }
 
 } // namespace audiotools
