@@ -78,10 +78,9 @@ Achievement* AchievementsManager::find(const std::string& id) const
 
 void AchievementsManager::onPlayAchievementUnlocked(const std::string& name, bool)
 {
-    for (auto& a : m_achievements)
-        if (a->getId() == name)
-        {
-            a->setUnlock();
-            save();
-        }
+    if (Achievement* a = find(name))
+    {
+        a->setUnlock();
+        save();
+    }
 }

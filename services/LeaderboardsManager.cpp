@@ -48,9 +48,9 @@ void LeaderboardsManager::init()
     StoragePlay* store = StoragePlay::getInstance();
     if (!store)
         return;
-    m_raidPending = store->getBoolForKey("pLeaderSR", false);
-    if (m_raidPending)
-        m_raidScore = store->getFloatForKey("pLeaderR", 0);
+    m_raid.pending = store->getBoolForKey("pLeaderSR", false);
+    if (m_raid.pending)
+        m_raid.score = store->getFloatForKey("pLeaderR", 0);
     for (int i = 0; i < 3; ++i)
     {
         m_campaigns[i].pending = store->getBoolForKey(kCampaignPendingKeys[i], false);
@@ -81,10 +81,7 @@ void LeaderboardsManager::submit(Board& board, const char* name, const char* pen
 
 void LeaderboardsManager::submitRaid(float score)
 {
-    Board raid{m_raidScore, m_raidPending};
-    submit(raid, "RAID", "pLeaderSR", "pLeaderR", score);
-    m_raidScore = raid.score;
-    m_raidPending = raid.pending;
+    submit(m_raid, "RAID", "pLeaderSR", "pLeaderR", score);
 }
 
 void LeaderboardsManager::submitCampaign(CampaignId id, float score)
@@ -102,8 +99,8 @@ bool LeaderboardsManager::isCampaignPending(CampaignId id) const
 
 void LeaderboardsManager::sync()
 {
-    if (m_raidPending)
-        submitRaid(m_raidScore);
+    if (m_raid.pending)
+        submitRaid(m_raid.score);
     for (CampaignId id = 1; id <= 3; ++id)
         if (m_campaigns[id - 1].pending)
             submitCampaign(id, m_campaigns[id - 1].score);

@@ -36,9 +36,9 @@ public:
     void onLevelFinished() override { submitLevel(); }
     void onLevelFailed() override { submitLevel(); }
 
-    bool isRaidPending() const { return m_raidPending; }
+    bool isRaidPending() const { return m_raid.pending; }
     bool isCampaignPending(CampaignId id) const;
-    float getRaidScore() const { return m_raidScore; }
+    float getRaidScore() const { return m_raid.score; }
 
 private:
     struct Board
@@ -51,9 +51,8 @@ private:
     void submitLevel();
 
     ServicesHost* m_host = nullptr;
-    float m_raidScore = 0;
+    Board m_raid;
     Board m_campaigns[3];
-    bool m_raidPending = false;
     PlayManager* m_play = nullptr;
     Game* m_game = nullptr;
 };
