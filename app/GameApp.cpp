@@ -67,6 +67,7 @@ bool GameApp::applicationDidFinishLaunching()
         return false;
     }
 
+    manager->setViewFactory(m_viewFactory);
     m_viewStateManager = manager;
     m_controller->setViewStateManager(manager);
     director->setClearColor(Color4B(0, 0, 0, 255));

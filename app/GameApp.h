@@ -5,11 +5,12 @@
 #include "engine/GLView.h"
 #include "engine/Ref.h"
 
+#include "ViewStateManager.h"
+
 #include <memory>
 
 class GameController;
 class ViewBackgroundDirector;
-class ViewStateManager;
 
 /// Builds the object graph of the game at launch (the GameController, the screen state machine and the
 /// background director under one main scene) and starts the first state; hands the app's trips to the
@@ -47,6 +48,10 @@ public:
     /// Fixed height when the visible area is relatively at least as wide as 480 x 800, else fixed width.
     static engine::ResolutionPolicy chooseResolutionPolicy(const engine::Size& visible);
 
+    /// The maker of the real screens and dialogs, given to the state manager at launch (before the first
+    /// state); without one, placeholders stand in for every screen and dialog.
+    void setViewFactory(ViewStateManager::ViewFactory factory) { m_viewFactory = std::move(factory); }
+
     GameController* getController() const { return m_controller.get(); }
     ViewStateManager* getViewStateManager() const { return m_viewStateManager.get(); }
     ViewBackgroundDirector* getViewBackgroundDirector() const { return m_backgroundDirector; }
@@ -55,4 +60,5 @@ private:
     engine::RefPtr<ViewStateManager> m_viewStateManager;
     ViewBackgroundDirector* m_backgroundDirector = nullptr; // a child of the main scene
     std::unique_ptr<GameController> m_controller;
+    ViewStateManager::ViewFactory m_viewFactory;
 };

@@ -140,6 +140,13 @@ ViewState* ViewStateManager::createView(State state)
     default:
         break;
     }
+    if (m_factory)
+    {
+        if (ViewState* view = m_factory(state, m_controller, getCurrentState()))
+        {
+            return view;
+        }
+    }
     ViewStatePlaceholder* view = ViewStatePlaceholder::create(state);
     if (!view)
     {
@@ -348,4 +355,5 @@ void ViewStateManager::term()
         m_controller = nullptr;
     }
     m_listeners.clear();
+    m_factory = nullptr;
 }

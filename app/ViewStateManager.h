@@ -10,6 +10,7 @@
 #include "engine/EventKeyboard.h"
 #include "engine/Scene.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine
@@ -72,8 +73,15 @@ public:
     /// Afterwards the manager calls nobody.
     void term();
 
+    /// Makes the screen or dialog state of `state`, initialised (autoreleased) and set up with `controller`,
+    /// or null when it has no class for it; `current` is the manager's current view (may be null).
+    using ViewFactory = std::function<ViewState*(State state, GameController* controller, ViewState* current)>;
+    /// The factory of the real screens and dialogs; the program sets it before the first state.
+    void setViewFactory(ViewFactory factory) { m_factory = std::move(factory); }
+
     /// Builds the screen or dialog state for `state`: constructed, initialised (autoreleased) and set up with
-    /// the controller; null for a state without a view. The one place where screens and dialogs are made.
+    /// the controller; null for a state without a view. The one place where screens and dialogs are made:
+    /// the view factory's when it makes one, else a placeholder that stands in for the missing class.
     ViewState* createView(State state);
 
     /// The key routines of the keyboard listeners; true when the current view handled the key.
@@ -95,5 +103,6 @@ private:
     engine::RefPtr<engine::EventDispatcher> m_dispatcher; // where the keyboard listeners are registered
     engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
     engine::RefPtr<engine::EventListenerKeyboard> m_earlyKeyListener;
-    std::vector<bool> m_pushedWithView; // per pushed state, bottom first: did it get a view?
+    std::vector<bool> m_pushedWithView;
+    ViewFactory m_factory; // per pushed state, bottom first: did it get a view?
 };

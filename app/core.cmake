@@ -2,7 +2,10 @@
 # layers and directors, screen states and the state manager, staged loading, background views, widgets,
 # language, skins and logo.
 add_library(app STATIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/BrightnessShader.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/CustomButton.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/CustomDrawNode.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/CustomMenu.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/EventTrace.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GameApp.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GameController.cpp
@@ -18,6 +21,11 @@ add_library(app STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/LoadingStepPlay.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/LoadingStepSounds.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/LoadingStepSpritesheets.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Logo.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/MenuItemCircleSprite.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/MenuItemImageBright.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/MenuItemRectSprite.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ShakeAction.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/State.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackground.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackgroundDirector.cpp

@@ -1,12 +1,14 @@
 // Runs the game program headless as a player's script would, and checks what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <vector>
 
@@ -101,11 +103,32 @@ protected:
         static const char signature[] = "\x89PNG\r\n\x1a\n";
         if (bytes.size() < 24 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
             return {0, 0};
-        auto be32 = [&](size_t at) {
+        auto be32 = [&](size_t at)
+        {
             return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
                    (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
         };
         return {be32(16), be32(20)};
+    }
+
+    // The --trace lines that start with `prefix` ("state ", "event "), in order.
+    static std::vector<std::string> traceLines(const std::string& err, const std::string& prefix)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    // A settings store in the data folder with the intro on launch switched off.
+    void writeSettingsWithoutIntro(const fs::path& data)
+    {
+        fs::create_directories(data);
+        std::ofstream(data / "UserConfig.dat")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>prefIntroOnLaunch</key><false/></dict></plist>\n";
     }
 
     fs::path dir;
@@ -143,8 +166,8 @@ TEST_F(HarrowfellRun, ScriptedQuitEndsTheRunAndBadLinesOnlyWarn)
                                        "9 foreground\n"
                                        "12 quit\n";
     fs::path shots = dir / "shots";
-    RunResult r = run({"--headless", "--frames", "100", "--screenshot-every", "5", "--out", shots.string(),
-                       "--input", (dir / "play.txt").string(), "--data-dir", (dir / "data").string()});
+    RunResult r = run({"--headless", "--frames", "100", "--screenshot-every", "5", "--out", shots.string(), "--input",
+                       (dir / "play.txt").string(), "--data-dir", (dir / "data").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("line 7"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(shots / "frame_000005.png"));
@@ -166,8 +189,8 @@ TEST_F(HarrowfellRun, HelpAndBadCommandLines)
 {
     RunResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--screenshot-every", "--out", "--data-dir", "--input",
-                               "--trace", "--help"})
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot-every", "--out", "--data-dir", "--input", "--trace", "--help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     RunResult bad = run({"--frames", "zero"});
@@ -176,4 +199,41 @@ TEST_F(HarrowfellRun, HelpAndBadCommandLines)
 
     RunResult missingScript = run({"--headless", "--input", (dir / "nope.txt").string()});
     EXPECT_EQ(missingScript.exitCode, 2);
+}
+
+TEST_F(HarrowfellRun, HeadlessLaunchWalksFromThePrivacyNoticeThroughTheIntroToTheMainMenu)
+{
+    RunResult r = run({"--headless", "--trace", "--frames", "600", "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The first launch plays the intro, which goes on to the main menu through its loading screen.
+    EXPECT_EQ(traceLines(r.err, "state change "),
+              (std::vector<std::string>{"state change 1", "state change 2", "state change 12", "state change 14",
+                                        "state change 3"}))
+        << r.err;
+    const std::vector<std::string> events = traceLines(r.err, "event ");
+    EXPECT_NE(std::find(events.begin(), events.end(), "event 45 0 0.000"), events.end()) << r.err; // intro music
+    EXPECT_NE(std::find(events.begin(), events.end(), "event 39 0 0.000"), events.end()) << r.err; // menu music
+}
+
+TEST_F(HarrowfellRun, BackKeyAndTheTripToTheBackgroundOnTheMainMenu)
+{
+    fs::path data = dir / "data";
+    writeSettingsWithoutIntro(data);
+    // The main menu is up well before frame 300; the daily reward is offered over it on a first launch.
+    std::ofstream(dir / "play.txt") << "300 back\n" // collects the reward and closes its dialog
+                                       "340 back\n" // the main menu asks whether to leave
+                                       "380 back\n" // the question closes
+                                       "420 background\n"
+                                       "430 foreground\n";
+    RunResult r = run({"--headless", "--trace", "--frames", "480", "--data-dir", data.string(), "--input",
+                       (dir / "play.txt").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(traceLines(r.err, "state "),
+              (std::vector<std::string>{"state change 1", "state change 2", "state change 3", "state push 42",
+                                        "state pop 42", "state push 31", "state pop 31"}))
+        << r.err;
+    // Each back-key answer clicked; nothing was pushed by the trip to the background.
+    const std::vector<std::string> events = traceLines(r.err, "event ");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event 4 0 0.000"), 3) << r.err;
+    EXPECT_TRUE(fs::exists(data / "UserData.dat")); // the reward's coins were saved
 }
