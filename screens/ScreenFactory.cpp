@@ -1,0 +1,66 @@
+#include "ScreenFactory.h"
+
+#include "ViewStateLoader.h"
+#include "ViewStateLoading.h"
+#include "ViewStatePlaceholder.h"
+#include "ViewStatePrivacy.h"
+
+ViewState* ScreenFactory::createView(State state, GameController* controller, ViewState* current)
+{
+    switch (state)
+    {
+    case State::Privacy:
+        if (ViewStatePrivacy* view = ViewStatePrivacy::create())
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
+    case State::Loader:
+        if (ViewStateLoader* view = ViewStateLoader::create())
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
+    case State::LoadingMainMenu:
+    case State::LoadingPlayStage:
+    case State::LoadingPlayRaid:
+    case State::LoadingPlayTutorial:
+    case State::LoadingOutro:
+        if (dynamic_cast<ViewStateLoading*>(current))
+            return nullptr;
+        if (ViewStateLoading* view = ViewStateLoading::create(state))
+        {
+            view->setup(controller, ViewStateLoading::getTargetOf(state));
+            return view;
+        }
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+bool ScreenFactory::isScreenState(State state)
+{
+    return state == State::Privacy || state == State::Loader ||
+           ViewStateLoading::getTargetOf(state) != State::None;
+}
+
+ViewState* ScreenFactory::createScreen(State target)
+{
+    // The main menu, the play screens, the intro and the outro come with their own screens; until then their
+    // placeholders are what the state manager would build.
+    switch (target)
+    {
+    case State::MainMenu:
+    case State::PlayStage:
+    case State::PlayRaid:
+    case State::PlayTutorial:
+    case State::Intro:
+    case State::Outro:
+        return ViewStatePlaceholder::create(target);
+    default:
+        return nullptr;
+    }
+}
