@@ -405,12 +405,7 @@ void Game::loadLevelRaid()
     setModes(true, false, false);
     prepareLevel();
     loadMapRaid();
-    if (m_player)
-    {
-        m_player->reset();
-    }
-    tell([](GameListener& l) { l.onLevelLoaded(); });
-    save();
+    levelLoaded();
 }
 
 void Game::loadLevelStage()
@@ -419,12 +414,7 @@ void Game::loadLevelStage()
     prepareLevel();
     resolveCurrentMission();
     loadMapStage();
-    if (m_player)
-    {
-        m_player->reset();
-    }
-    tell([](GameListener& l) { l.onLevelLoaded(); });
-    save();
+    levelLoaded();
 }
 
 void Game::loadTutorial()
@@ -432,6 +422,11 @@ void Game::loadTutorial()
     setModes(false, false, true);
     prepareLevel();
     loadMapTutorial();
+    levelLoaded();
+}
+
+void Game::levelLoaded()
+{
     if (m_player)
     {
         m_player->reset();
@@ -480,39 +475,41 @@ void Game::buildMap(MapsManager& maps, Mission& mission, bool shuffle)
     }
 }
 
+MapsManager& Game::clearedMaps(std::unique_ptr<MapsManager>& maps)
+{
+    if (!maps)
+    {
+        maps = std::make_unique<MapsManager>();
+    }
+    maps->removeAllMaps();
+    return *maps;
+}
+
+void Game::loadOwnMission(MapsManager& maps, std::unique_ptr<Mission>& slot, std::unique_ptr<Mission> mission,
+                          bool shuffle)
+{
+    // The maps are cleared by now, so the mission they pointed into can go.
+    slot = std::move(mission);
+    slot->load();
+    slot->loadData();
+    buildMap(maps, *slot, shuffle);
+}
+
 void Game::loadMapRaid()
 {
-    if (!m_playMaps)
-    {
-        m_playMaps = std::make_unique<MapsManager>();
-    }
-    m_playMaps->removeAllMaps();
-    m_raidMission = std::make_unique<Mission>(0, kRaidCampaignId, "Raid", kRaidFile, MissionTarget::NONE);
-    m_raidMission->load();
-    m_raidMission->loadData();
-    buildMap(*m_playMaps, *m_raidMission, false);
+    loadOwnMission(clearedMaps(m_playMaps), m_raidMission,
+                   std::make_unique<Mission>(0, kRaidCampaignId, "Raid", kRaidFile, MissionTarget::NONE), false);
 }
 
 void Game::loadMapTutorial()
 {
-    if (!m_playMaps)
-    {
-        m_playMaps = std::make_unique<MapsManager>();
-    }
-    m_playMaps->removeAllMaps();
-    m_tutorialMission = std::make_unique<Mission>(0, 0, "TUTORIAL", kTutorialFile, MissionTarget::TUTORIAL);
-    m_tutorialMission->load();
-    m_tutorialMission->loadData();
-    buildMap(*m_playMaps, *m_tutorialMission, false);
+    loadOwnMission(clearedMaps(m_playMaps), m_tutorialMission,
+                   std::make_unique<Mission>(0, 0, "TUTORIAL", kTutorialFile, MissionTarget::TUTORIAL), false);
 }
 
 void Game::loadMapStage()
 {
-    if (!m_playMaps)
-    {
-        m_playMaps = std::make_unique<MapsManager>();
-    }
-    m_playMaps->removeAllMaps();
+    MapsManager& maps = clearedMaps(m_playMaps);
     Mission* mission = getCurrentMission();
     if (m_stageMission)
     {
@@ -521,25 +518,18 @@ void Game::loadMapStage()
     m_stageMission = mission;
     if (!mission)
     {
-        m_playMaps->addMap(std::make_unique<MapContainer>());
+        maps.addMap(std::make_unique<MapContainer>());
         return;
     }
     mission->loadData();
-    buildMap(*m_playMaps, *mission, false);
+    buildMap(maps, *mission, false);
 }
 
 void Game::loadMapBackground()
 {
     setModes(false, false, false);
-    if (!m_backgroundMaps)
-    {
-        m_backgroundMaps = std::make_unique<MapsManager>();
-    }
-    m_backgroundMaps->removeAllMaps();
-    m_demoMission = std::make_unique<Mission>(0, 0, "DEMO", kDemoFile, MissionTarget::NONE);
-    m_demoMission->load();
-    m_demoMission->loadData();
-    buildMap(*m_backgroundMaps, *m_demoMission, true);
+    loadOwnMission(clearedMaps(m_backgroundMaps), m_demoMission,
+                   std::make_unique<Mission>(0, 0, "DEMO", kDemoFile, MissionTarget::NONE), true);
 }
 
 void Game::levelStarted()
@@ -729,6 +719,12 @@ void Game::checkFuelStatus()
     {
         return;
     }
+    loseLife();
+}
+
+void Game::loseLife()
+{
+    Player& p = *m_player;
     if (!m_tutorialMode)
     {
         p.decLifes();
@@ -766,25 +762,9 @@ void Game::playerCrashed()
         p.rescueProgress = 0.0f;
         dispatch(CustomEventType::RescueStopped);
     }
-    if (!m_tutorialMode)
-    {
-        p.decLifes();
-    }
     m_inRefuelZone = false;
     m_inRescueZone = false;
-    dispatch(CustomEventType::LifeLost);
-    tell([](GameListener& l) { l.onPlayerCrashed(); });
-    tell([](GameListener& l) { l.onPlayerChanged(); });
-    if (p.lives < 1)
-    {
-        stopGame();
-        levelFailed();
-    }
-    else
-    {
-        p.fuel = 1.0f;
-        levelContinue();
-    }
+    loseLife();
 }
 
 void Game::onEvent(CustomEventType type, int value, float)
@@ -1108,7 +1088,7 @@ void Game::checkStatus()
 // ---------------------------------------------------------------------------------------------------------
 // Results
 
-void Game::levelFinished()
+void Game::recordLevelEnd(bool finished)
 {
     if (Mission* mission = getCurrentMission(); mission && m_player)
     {
@@ -1116,7 +1096,14 @@ void Game::levelFinished()
     }
     if (m_raidMode && m_statistics)
     {
-        m_statistics->updateRaidsCompleted(1.0f);
+        if (finished)
+        {
+            m_statistics->updateRaidsCompleted(1.0f);
+        }
+        else
+        {
+            m_statistics->updateRaidsFailed(1.0f);
+        }
     }
     else if (m_stageMode)
     {
@@ -1126,9 +1113,21 @@ void Game::levelFinished()
         }
         if (m_statistics)
         {
-            m_statistics->updateMissionsCompleted(1.0f);
+            if (finished)
+            {
+                m_statistics->updateMissionsCompleted(1.0f);
+            }
+            else
+            {
+                m_statistics->updateMissionsFailed(1.0f);
+            }
         }
     }
+}
+
+void Game::levelFinished()
+{
+    recordLevelEnd(true);
     tell([](GameListener& l) { l.onLevelFinished(); });
     save();
 }
@@ -1136,25 +1135,7 @@ void Game::levelFinished()
 void Game::levelFailed()
 {
     dispatch(CustomEventType::LevelFailed);
-    if (Mission* mission = getCurrentMission(); mission && m_player)
-    {
-        mission->setPoints(m_player->points);
-    }
-    if (m_raidMode && m_statistics)
-    {
-        m_statistics->updateRaidsFailed(1.0f);
-    }
-    else if (m_stageMode)
-    {
-        if (Campaign* campaign = getCurrentCampaign())
-        {
-            campaign->calculateAll();
-        }
-        if (m_statistics)
-        {
-            m_statistics->updateMissionsFailed(1.0f);
-        }
-    }
+    recordLevelEnd(false);
     tell([](GameListener& l) { l.onLevelFailed(); });
     save();
 }

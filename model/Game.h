@@ -185,7 +185,18 @@ private:
     void setModes(bool raid, bool stage, bool tutorial);
     void prepareLevel();
     void levelStarted();
+    // The player starts afresh, listeners hear of the new level and the stores are written.
+    void levelLoaded();
     void buildMap(MapsManager& maps, Mission& mission, bool shuffle);
+    // `maps` (made on first use) emptied of every map.
+    MapsManager& clearedMaps(std::unique_ptr<MapsManager>& maps);
+    // Puts `mission` into `slot`, loads it and builds its map into the cleared `maps`.
+    void loadOwnMission(MapsManager& maps, std::unique_ptr<Mission>& slot, std::unique_ptr<Mission> mission,
+                        bool shuffle);
+    // Takes a life (none in the tutorial), tells of the crash and ends or continues the level.
+    void loseLife();
+    // Stores the level's points, counts the result and recalculates the campaign.
+    void recordLevelEnd(bool finished);
     void dispatch(CustomEventType type, int value = 0);
     void changeByMode(int& counter);
     template <class F> void tell(F&& f) { m_listeners.notify(f); }
