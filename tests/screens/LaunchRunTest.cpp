@@ -1,0 +1,134 @@
+// A headless run of the real launch: privacy notice, loader, intro, main menu, then into stage play through a
+// loading screen and back to the main menu through another.
+#include "ScreensFixture.h"
+
+#include "GameApp.h"
+#include "ScreenFactory.h"
+#include "ViewStateLoader.h"
+#include "ViewStateLoading.h"
+#include "ViewStateManager.h"
+#include "ViewStatePrivacy.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace
+{
+
+class LaunchRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = std::filesystem::temp_directory_path() / ("hf_screens_launch_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        const char* assets = std::getenv("HF_ASSETS");
+        ASSERT_NE(assets, nullptr);
+        FileUtils::getInstance()->reset();
+        FileUtils::getInstance()->setWritablePath(m_root.string());
+        FileUtils::getInstance()->setSearchPaths({assets});
+        Director::getInstance()->reset();
+        Director::getInstance()->getOpenGLView()->setFrameSize(480.0f, 800.0f);
+    }
+
+    void TearDown() override
+    {
+        if (m_app)
+        {
+            m_app->applicationWillTerminate();
+            m_app.reset();
+        }
+        m_recorder.reset();
+        Director::destroyInstance();
+        AutoreleasePool::getInstance().clear();
+        FileUtils::getInstance()->reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    GameController* controller() const { return m_app->getController(); }
+    ViewState* current() const { return m_app->getViewStateManager()->getCurrentState(); }
+
+    /// Runs frames until the controller's state is `state` (at most `seconds`); true when it got there.
+    bool runUntil(State state, float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+        {
+            if (controller()->getCurrentState() == state)
+                return true;
+            Director::getInstance()->mainLoop(1.0f / 60.0f);
+        }
+        return controller()->getCurrentState() == state;
+    }
+
+    void runFor(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+            Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+
+    /// From the current loading screen to its target: the screen shown there is the one it built ahead.
+    void expectLoadingLeadsTo(State target)
+    {
+        auto* loading = dynamic_cast<ViewStateLoading*>(current());
+        ASSERT_NE(loading, nullptr) << "state " << toInt(controller()->getCurrentState());
+        RefPtr<ViewState> keep(loading);
+        ASSERT_TRUE(runUntil(target, 5.0f));
+        ASSERT_NE(loading->getNextView(), nullptr);
+        EXPECT_EQ(current(), loading->getNextView());
+        runFor(1.0f);
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<GameApp> m_app;
+    std::unique_ptr<Recorder> m_recorder;
+};
+
+} // namespace
+
+TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
+{
+    m_app = std::make_unique<GameApp>();
+    m_app->setViewFactory(&ScreenFactory::createView);
+    ASSERT_TRUE(m_app->applicationDidFinishLaunching());
+    auto* privacy = dynamic_cast<ViewStatePrivacy*>(current());
+    ASSERT_NE(privacy, nullptr);
+    m_recorder = std::make_unique<Recorder>(controller());
+    controller()->addListener(m_recorder.get());
+
+    runFor(3.6f);
+    ASSERT_NE(privacy->getDialog(), nullptr);
+    Node* accept = privacy->getDialog()->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON);
+    ASSERT_NE(accept, nullptr);
+    const Size size = accept->getContentSize();
+    const Vec2 at = accept->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+    ASSERT_EQ(controller()->getCurrentState(), State::Loader);
+    auto* loader = dynamic_cast<ViewStateLoader*>(current());
+    ASSERT_NE(loader, nullptr);
+    RefPtr<ViewStateLoader> keepLoader(loader);
+
+    // The intro plays at a first launch; the loader built it ahead.
+    ASSERT_TRUE(runUntil(State::Intro, 10.0f));
+    EXPECT_EQ(current(), loader->getNextView());
+    ASSERT_TRUE(runUntil(State::LoadingMainMenu, 30.0f));
+    expectLoadingLeadsTo(State::MainMenu);
+
+    controller()->doLoadingPlayStage();
+    expectLoadingLeadsTo(State::PlayStage);
+    controller()->doLoadingMainMenu();
+    expectLoadingLeadsTo(State::MainMenu);
+
+    EXPECT_EQ(m_recorder->only("state"), (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3",
+                                                                   "state 15", "state 4", "state 14", "state 3"}));
+}
