@@ -287,22 +287,36 @@ public:
     engine::Scene* getMainScene() const { return m_mainScene; }
 
     // --- Listener operations ---------------------------------------------------------------------------------
+    /// Game services are brought up to date under the main menu and the result dialogs; when the main menu
+    /// has come in, the first due prompt is pushed: rating, else sharing, else the daily reward.
     void onAnimationInEnd(ViewState* view) override;
+    /// After doNextLevelStage: counts a game for the ads and the prompts, then loads the next stage.
     void onAnimationOutEnd(ViewState* view) override;
+    /// Logs the level start and counts a game for the rating and sharing prompts.
     void onLevelStarted() override;
+    /// Logs the end, dispatches "level finished", pushes the result dialog of the game's mode.
     void onLevelFinished() override;
+    /// Logs the end; offers a continue when one is available and payable and the aircraft did not leave the
+    /// map, else dispatches "level lost" and pushes the failure dialog; asks for a rewarded video.
     void onLevelFailed() override;
+    /// Closes the continue offer and a failure dialog under it.
     void onLevelContinue() override;
+    /// Does nothing.
     void onEvent(CustomEventType type, int value, float amount) override {}
+    /// Stops the loop sound of the old condition (when it changed) and starts that of the new one.
     void onConditionChange(WeatherCondition oldCondition, WeatherCondition newCondition) override;
+    /// Dispatches the thunder event.
     void onLightning() override;
+    /// Under a continue offer, the level goes on.
     void onRewardGranted() override;
     void onRewardLoaded() override {}
     void onRewardShown() override {}
     void onRewardDismissed() override {}
     void onInterstitialShown() override {}
+    /// Completes the change to the main menu, stage or raid play that the interstitial held back.
     void onInterstitialDismissed() override;
     void onInterstitialPlayShown() override {}
+    /// As onInterstitialDismissed.
     void onInterstitialPlayDismissed() override { onInterstitialDismissed(); }
 
 private:

@@ -178,6 +178,18 @@ TEST_F(ControllerTest, TheLoaderShowsWholePercentNeverAbove100AndHandsOverItsPre
     EXPECT_EQ(states, (std::vector<int>{1, 2, 3}));
     // The demo-map background came in behind the menus.
     ASSERT_TRUE(runUntil([&] { return !background->getViews().empty(); }, 60));
-    EXPECT_NE(dynamic_cast<ViewBackgroundMain*>(background->getCurrentView()), nullptr);
+    ViewLayer* demo = background->getCurrentView();
+    EXPECT_NE(dynamic_cast<ViewBackgroundMain*>(demo), nullptr);
+    // The highscore screen and back keep the same background running; play switches it off at once.
+    controller->doMenuHighscore();
+    frames(30);
+    controller->doMainMenu();
+    frames(30);
+    EXPECT_EQ(background->getCurrentView(), demo);
+    EXPECT_GT(static_cast<ViewBackgroundMain*>(demo)->getElapsed(), 0.9f); // refreshed by the frame loop
+    background->enterPlay();
+    EXPECT_EQ(background->getChildrenCount(), 0u);
+    background->enterPlay(); // nothing left: nothing happens
+    EXPECT_EQ(background->getCurrentView(), nullptr);
     controller->removeListener(&watch);
 }
