@@ -151,13 +151,7 @@ TEST_F(MenuTest, TopmostItemWinsAndTouchesAreSwallowed)
 {
     RecordingItem* c = item("C", Vec2(110, 110)); // overlaps A, added later
     int behind = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](Touch*, Event*)
-    {
-        ++behind;
-        return false;
-    };
-    events()->addEventListenerWithFixedPriority(listener, 1);
+    countTouchesBehind(behind);
     tap(Vec2(105, 105));
     EXPECT_EQ(log, "C+C-C!");
     EXPECT_EQ(behind, 0);

@@ -5,6 +5,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/FontAtlasCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -52,6 +53,17 @@ protected:
     void move(Vec2 p, int id = 1) { events()->dispatchTouchMoved(id, p); }
     void up(Vec2 p, int id = 1) { events()->dispatchTouchEnded(id, p); }
     void cancel(Vec2 p, int id = 1) { events()->dispatchTouchCancelled(id, p); }
+    /// Adds a listener behind every node (fixed priority 1) that counts the touches reaching it into `count`.
+    void countTouchesBehind(int& count)
+    {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&count](Touch*, Event*)
+        {
+            ++count;
+            return false;
+        };
+        events()->addEventListenerWithFixedPriority(listener, 1);
+    }
     /// A tap: down and up at the same place.
     void tap(Vec2 p, int id = 1)
     {

@@ -188,13 +188,7 @@ TEST_F(WidgetTest, UnreachableButtonsTakeNoTouch)
 TEST_F(WidgetTest, SwallowingKeepsTouchesFromListenersBehind)
 {
     int behind = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](Touch*, Event*)
-    {
-        ++behind;
-        return false;
-    };
-    events()->addEventListenerWithFixedPriority(listener, 1);
+    countTouchesBehind(behind);
     tap(Vec2(200, 300));
     EXPECT_EQ(behind, 0);
     tap(Vec2(400, 300)); // not the button's
