@@ -35,4 +35,7 @@ Vec2 LoaderGates::closedRight(const Sprite* right)
     return {0.5f * visible.width + 0.44f * right->getBoundingBox().size.width, 0.5f * visible.height};
 }
 
-float LoaderGates::travel(const Sprite* left) { return 0.9f * left->getBoundingBox().size.width; }
+float LoaderGates::travel(const Sprite* left)
+{
+    return 0.9f * left->getBoundingBox().size.width;
+}

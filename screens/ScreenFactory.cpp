@@ -43,8 +43,7 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
 
 bool ScreenFactory::isScreenState(State state)
 {
-    return state == State::Privacy || state == State::Loader ||
-           ViewStateLoading::getTargetOf(state) != State::None;
+    return state == State::Privacy || state == State::Loader || ViewStateLoading::getTargetOf(state) != State::None;
 }
 
 ViewState* ScreenFactory::createScreen(State target)

@@ -218,16 +218,27 @@ void ViewStateLoader::endLoading()
         next->setAddOnTop(false);
     }
 
-    runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this, intro] {
-                                   if (intro)
-                                       goingToIntro();
-                                   else
-                                       goingToPlay();
-                               })));
+    runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create(
+                                                            [this, intro]
+                                                            {
+                                                                if (intro)
+                                                                    goingToIntro();
+                                                                else
+                                                                    goingToPlay();
+                                                            })));
 }
 
-void ViewStateLoader::goingToPlay() { getController()->doMainMenu(); }
+void ViewStateLoader::goingToPlay()
+{
+    getController()->doMainMenu();
+}
 
-void ViewStateLoader::goingToIntro() { getController()->doIntro(); }
+void ViewStateLoader::goingToIntro()
+{
+    getController()->doIntro();
+}
 
-ViewState* ViewStateLoader::createNextView(State target) { return ScreenFactory::createScreen(target); }
+ViewState* ViewStateLoader::createNextView(State target)
+{
+    return ScreenFactory::createScreen(target);
+}

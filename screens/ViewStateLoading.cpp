@@ -55,7 +55,8 @@ State ViewStateLoading::getTargetOf(State loadingState)
 
 bool ViewStateLoading::stopsAudio(State previous, State target)
 {
-    auto among = [previous](std::initializer_list<State> states) {
+    auto among = [previous](std::initializer_list<State> states)
+    {
         for (State s : states)
             if (s == previous)
                 return true;
@@ -241,4 +242,7 @@ void ViewStateLoading::onAnimationOutEnd()
     getController()->dispatchEvent(CustomEventType::LoadingGatesOpened, 0, 0.0f);
 }
 
-ViewState* ViewStateLoading::createNextView(State target) { return ScreenFactory::createScreen(target); }
+ViewState* ViewStateLoading::createNextView(State target)
+{
+    return ScreenFactory::createScreen(target);
+}

@@ -89,7 +89,10 @@ void ViewStatePrivacy::initLogo()
     }
 }
 
-void ViewStatePrivacy::onInitAnimationIn() { animateLogoIn(); }
+void ViewStatePrivacy::onInitAnimationIn()
+{
+    animateLogoIn();
+}
 
 void ViewStatePrivacy::animateLogoIn()
 {
@@ -151,8 +154,8 @@ void ViewStatePrivacy::initDialog()
         m_popup->setContentSize(Size(stripWidth, m_popup->getContentSize().height));
 
     Label* message = Label::createWithTTF(textOf(getController(), "IDS_PRIVACY_MSG"), kMenuFont, 15.0f,
-                                          Size(0.8f * m_popup->getContentSize().width, 0.0f),
-                                          TextHAlignment::CENTER, TextVAlignment::TOP);
+                                          Size(0.8f * m_popup->getContentSize().width, 0.0f), TextHAlignment::CENTER,
+                                          TextVAlignment::TOP);
     if (message)
     {
         message->setTextColor(Color4B(121, 248, 157, 255));
@@ -189,9 +192,9 @@ void ViewStatePrivacy::initDialog()
         policy->setCascadeOpacityEnabled(true);
         policy->setPosition(popupAt.x - 0.25f * popupSize.width, buttonsY);
         const Size buttonSize = policy->getContentSize();
-        Label* title = Label::createWithTTF(textOf(getController(), "IDS_PRIVACY_BTN"), kMenuFont, 18.0f,
-                                            Size(0.8f * buttonSize.width, 0.0f), TextHAlignment::CENTER,
-                                            TextVAlignment::TOP);
+        Label* title =
+            Label::createWithTTF(textOf(getController(), "IDS_PRIVACY_BTN"), kMenuFont, 18.0f,
+                                 Size(0.8f * buttonSize.width, 0.0f), TextHAlignment::CENTER, TextVAlignment::TOP);
         if (title)
         {
             title->setTextColor(Color4B(50, 50, 50, 255));
@@ -226,11 +229,11 @@ void ViewStatePrivacy::onInitAnimationOut()
     if (m_gateLeft && m_gateRight)
     {
         addActionOut(TargetedAction::create(
-            m_gateLeft, EaseSineIn::create(MoveTo::create(0.6f, Vec2(LoaderGates::closedLeft(m_gateLeft).x,
-                                                                      m_gateLeft->getPositionY())))));
+            m_gateLeft, EaseSineIn::create(MoveTo::create(
+                            0.6f, Vec2(LoaderGates::closedLeft(m_gateLeft).x, m_gateLeft->getPositionY())))));
         addActionOut(TargetedAction::create(
-            m_gateRight, EaseSineIn::create(MoveTo::create(0.6f, Vec2(LoaderGates::closedRight(m_gateRight).x,
-                                                                       m_gateRight->getPositionY())))));
+            m_gateRight, EaseSineIn::create(MoveTo::create(
+                             0.6f, Vec2(LoaderGates::closedRight(m_gateRight).x, m_gateRight->getPositionY())))));
     }
     addActionOut(DelayTime::create(0.85f));
     setOutDuration(0.85f);

@@ -54,7 +54,10 @@ void Recorder::onEvent(CustomEventType type, int value, float amount)
     log.push_back("event " + std::to_string(static_cast<int>(type)));
 }
 
-void Recorder::onStateChanged() { log.push_back("state " + std::to_string(toInt(m_controller->getCurrentState()))); }
+void Recorder::onStateChanged()
+{
+    log.push_back("state " + std::to_string(toInt(m_controller->getCurrentState())));
+}
 
 std::vector<std::string> Recorder::only(const std::string& prefix) const
 {
@@ -149,7 +152,10 @@ void ScreensTest::frames(int n)
         m_director->mainLoop(kFrame);
 }
 
-void ScreensTest::run(float seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f))); }
+void ScreensTest::run(float seconds)
+{
+    frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f)));
+}
 
 void ScreensTest::show(ViewState* view)
 {

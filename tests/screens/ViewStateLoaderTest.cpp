@@ -12,8 +12,8 @@
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
-#include "engine/Sprite.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
 #include <cmath>
@@ -120,8 +120,8 @@ TEST_F(LoaderTest, OneUnitPerTickWhileTheBarFillsToTheWholeImageAndNoFurther)
     EXPECT_FLOAT_EQ(loader->getProgressBarInner()->getContentSize().width, loader->getProgressRect().size.width);
 
     // The programs are registered by the start of the loading.
-    for (const char* name : {ViewStateLoader::SHADER_BRIGHTNESS, ViewStateLoader::SHADER_GLOBE,
-                             ViewStateLoader::SHADER_DARKNESS})
+    for (const char* name :
+         {ViewStateLoader::SHADER_BRIGHTNESS, ViewStateLoader::SHADER_GLOBE, ViewStateLoader::SHADER_DARKNESS})
         EXPECT_NE(GLProgramCache::getInstance()->getGLProgram(name), nullptr) << name;
 }
 
@@ -179,8 +179,8 @@ TEST_F(LoaderTest, RealStepsShowTheirProgressThenTheMainMenuIsBuiltAheadBehindTh
         if (steps->getCountedCalls() != before)
             shown.push_back(static_cast<int>(std::lround(filled(loader))));
     }
-    EXPECT_EQ(shown, (std::vector<int>{6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87, 93, 100, 100, 100,
-                                       100, 100}));
+    EXPECT_EQ(shown,
+              (std::vector<int>{6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87, 93, 100, 100, 100, 100, 100}));
 
     // The end: frame loop started, menu music, demo map behind the menu, the main menu built ahead.
     EXPECT_EQ(m_controller->getCurrentState(), State::MainMenu);

@@ -90,14 +90,30 @@ TEST_F(LoadingTest, EachTargetLoadsBuildsAheadAndMovesOnInOrder)
     };
     const Case cases[] = {
         {State::PlayStage, State::LoadingMainMenu, State::MainMenu, true, {"event 39", "build 3"}, true},
-        {State::MainMenu, State::LoadingPlayStage, State::PlayStage, true,
-         {"event 42", "level loaded", "build 4", "level started"}, false},
-        {State::MainMenu, State::LoadingPlayRaid, State::PlayRaid, true,
-         {"event 43", "level loaded", "build 5", "level started"}, false},
-        {State::PlayTutorial, State::LoadingPlayStage, State::PlayStage, false,
-         {"event 42", "level loaded", "build 4", "level started"}, false},
-        {State::MainMenu, State::LoadingPlayTutorial, State::PlayTutorial, true,
-         {"event 44", "level loaded", "build 6", "level started"}, false},
+        {State::MainMenu,
+         State::LoadingPlayStage,
+         State::PlayStage,
+         true,
+         {"event 42", "level loaded", "build 4", "level started"},
+         false},
+        {State::MainMenu,
+         State::LoadingPlayRaid,
+         State::PlayRaid,
+         true,
+         {"event 43", "level loaded", "build 5", "level started"},
+         false},
+        {State::PlayTutorial,
+         State::LoadingPlayStage,
+         State::PlayStage,
+         false,
+         {"event 42", "level loaded", "build 4", "level started"},
+         false},
+        {State::MainMenu,
+         State::LoadingPlayTutorial,
+         State::PlayTutorial,
+         true,
+         {"event 44", "level loaded", "build 6", "level started"},
+         false},
         {State::Intro, State::LoadingMainMenu, State::MainMenu, false, {"event 39", "build 3"}, true},
         {State::PlayRaid, State::LoadingOutro, State::Outro, true, {"event 46", "build 13"}, false},
     };
@@ -159,8 +175,8 @@ TEST_F(LoadingTest, EachTargetLoadsBuildsAheadAndMovesOnInOrder)
 
 TEST_F(LoadingTest, AudioStopsOnlyForTheTransitionsOfTheTable)
 {
-    const State screens[] = {State::MainMenu,     State::PlayStage, State::PlayRaid, State::PlayTutorial,
-                             State::Highscore,    State::Intro,     State::Outro};
+    const State screens[] = {State::MainMenu,  State::PlayStage, State::PlayRaid, State::PlayTutorial,
+                             State::Highscore, State::Intro,     State::Outro};
     const std::pair<State, std::vector<State>> table[] = {
         {State::MainMenu, {State::PlayStage, State::PlayRaid, State::PlayTutorial, State::Outro}},
         {State::PlayStage, {State::MainMenu, State::PlayStage}},
@@ -172,8 +188,7 @@ TEST_F(LoadingTest, AudioStopsOnlyForTheTransitionsOfTheTable)
         for (State from : screens)
         {
             const bool stops = std::find(stopping.begin(), stopping.end(), from) != stopping.end();
-            EXPECT_EQ(ViewStateLoading::stopsAudio(from, target), stops)
-                << toInt(from) << " -> " << toInt(target);
+            EXPECT_EQ(ViewStateLoading::stopsAudio(from, target), stops) << toInt(from) << " -> " << toInt(target);
         }
 }
 
