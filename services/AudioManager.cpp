@@ -6,6 +6,7 @@
 #include "ServicesHost.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -26,7 +27,8 @@ const char* const kSoundNames[] = {
     "missile_ah64",  "missile_a10",    "missile_boat1", "missile_hover1",
 };
 
-static_assert(sizeof(kSoundNames) / sizeof(kSoundNames[0]) == 40);
+static_assert(std::size(kMusicFiles) == static_cast<size_t>(AudioManager::AudioMusic::None));
+static_assert(std::size(kSoundNames) == static_cast<size_t>(AudioManager::AudioSound::MissileHover1) + 1);
 
 } // namespace
 
@@ -80,13 +82,13 @@ void AudioManager::preloadSound(AudioSound sound)
 std::string AudioManager::getMusic(AudioMusic music)
 {
     const int i = static_cast<int>(music);
-    return i >= 0 && i < 7 ? kMusicFiles[i] : "";
+    return i >= 0 && i < static_cast<int>(std::size(kMusicFiles)) ? kMusicFiles[i] : "";
 }
 
 std::string AudioManager::getSound(AudioSound sound)
 {
     const int i = static_cast<int>(sound);
-    return i >= 0 && i < 40 ? kSoundNames[i] : "";
+    return i >= 0 && i < static_cast<int>(std::size(kSoundNames)) ? kSoundNames[i] : "";
 }
 
 void AudioManager::playMusic(AudioMusic music, bool loop)
@@ -216,19 +218,19 @@ int AudioManager::currentPlane() const
 {
     const Game* game = m_host ? m_host->getGame() : nullptr;
     const Player* player = game ? game->getPlayer() : nullptr;
-    return player ? static_cast<int>(player->plane) : 0;
+    const int plane = player ? static_cast<int>(player->plane) : 0;
+    // An aircraft outside the eight sounds like the normal one.
+    return plane >= 1 && plane <= 7 ? plane : 0;
 }
 
 AudioManager::AudioSound AudioManager::getJetSound() const
 {
-    const int plane = currentPlane();
-    return static_cast<AudioSound>(static_cast<int>(AudioSound::MachineJet) + (plane >= 1 && plane <= 7 ? plane : 0));
+    return static_cast<AudioSound>(static_cast<int>(AudioSound::MachineJet) + currentPlane());
 }
 
 AudioManager::AudioSound AudioManager::getMissileSound() const
 {
-    const int plane = currentPlane();
-    return static_cast<AudioSound>(static_cast<int>(AudioSound::MissileJet) + (plane >= 1 && plane <= 7 ? plane : 0));
+    return static_cast<AudioSound>(static_cast<int>(AudioSound::MissileJet) + currentPlane());
 }
 
 void AudioManager::playJet(int, float amount)

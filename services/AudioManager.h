@@ -165,6 +165,7 @@ public:
 private:
     void startLoop(Loop loop, AudioSound sound);
     void stopLoop(Loop loop);
+    // The current aircraft as 0 to 7 (the offset of its engine and shot effects); 0 without a player.
     int currentPlane() const;
 
     std::unique_ptr<AudioController> m_controller;

@@ -111,7 +111,6 @@ private:
 
     enum class Change
     {
-        None,
         Replace,
         Push,
         Pop,

@@ -186,8 +186,6 @@ void Director::applySceneChange()
         RefPtr<Scene> leaving = _scenes.empty() ? nullptr : _scenes.back();
         switch (change)
         {
-        case Change::None:
-            break;
         case Change::Replace:
             if (leaving)
             {
