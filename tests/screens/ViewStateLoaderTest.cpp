@@ -229,6 +229,42 @@ TEST_F(LoaderTest, IntroOnLaunchBuildsTheIntroAndLoadsNoDemoMap)
 namespace
 {
 
+/// A loader whose screen built ahead cannot be made.
+class LoaderWithoutNextScreen : public ViewStateLoader
+{
+public:
+    static LoaderWithoutNextScreen* make()
+    {
+        auto* view = new LoaderWithoutNextScreen();
+        view->init();
+        view->autorelease();
+        return view;
+    }
+
+protected:
+    ViewState* createNextView(State) override { return nullptr; }
+};
+
+} // namespace
+
+TEST_F(LoaderTest, NextScreenThatCannotBeBuiltLeavesTheScreenToTheStateManager)
+{
+    loadGame();
+    LoaderWithoutNextScreen* loader = LoaderWithoutNextScreen::make();
+    loader->setup(m_controller.get());
+    auto manager = std::make_unique<LoadingManager>();
+    addFake(*manager, "a", 1);
+    loader->setLoadingManager(std::move(manager));
+    show(loader);
+    run(0.3f);
+    // The state still changes; with no screen built ahead the state manager builds the intro itself.
+    EXPECT_EQ(m_controller->getCurrentState(), State::Intro);
+    EXPECT_EQ(loader->getNextView(), nullptr);
+}
+
+namespace
+{
+
 /// One texel of `texel` drawn by a sprite with the program registered as `name` and `uniforms`, over black.
 Color4B drawWith(const char* name, std::initializer_list<std::pair<const char*, float>> uniforms, Color4B texel)
 {
