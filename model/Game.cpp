@@ -968,26 +968,12 @@ bool Game::isMissionDone() const
     {
         return false;
     }
-    const Player& p = *m_player;
-    switch (mission->getGoal())
+    if (mission->getGoal() == MissionTarget::DONT_LOSE_LIFE)
     {
-    case MissionTarget::DESTROY_ALL_BRIDGES:
-        return p.bridges <= 0;
-    case MissionTarget::DONT_LOSE_LIFE:
-        return !p.lifeLost;
-    case MissionTarget::RESCUE_ALL_SURVIVORS:
-        return p.survivors <= 0;
-    case MissionTarget::COLLECT_COINS:
-        return p.coins <= 0;
-    case MissionTarget::DESTROY_ALL_ENEMIES:
-        return p.enemies <= 0;
-    case MissionTarget::DESTROY_ALL_RADARS:
-        return p.radars <= 0;
-    case MissionTarget::DESTROY_ALL_MAGNETIC_MINES:
-        return p.magneticMines <= 0;
-    default:
-        return false;
+        return !m_player->lifeLost;
     }
+    const int* counter = m_player->getGoalCounter(mission->getGoal());
+    return counter && *counter <= 0;
 }
 
 bool Game::isMissionFinished() const
@@ -1018,27 +1004,17 @@ bool Game::isMissionFailed() const
     {
         return false;
     }
-    const Player& p = *m_player;
     switch (mission->getGoal())
     {
-    case MissionTarget::DESTROY_ALL_BRIDGES:
-        return p.bridges > 0;
     case MissionTarget::DONT_LOSE_LIFE:
-        return p.lifeLost;
-    case MissionTarget::RESCUE_ALL_SURVIVORS:
-        return p.survivors > 0;
-    case MissionTarget::COLLECT_COINS:
-        return p.coins > 0;
+        return m_player->lifeLost;
     case MissionTarget::DONT_SHOOT:
-        return p.shots > 0;
-    case MissionTarget::DESTROY_ALL_ENEMIES:
-        return p.enemies > 0;
-    case MissionTarget::DESTROY_ALL_RADARS:
-        return p.radars > 0;
-    case MissionTarget::DESTROY_ALL_MAGNETIC_MINES:
-        return p.magneticMines > 0;
+        return m_player->shots > 0;
     default:
-        return false;
+    {
+        const int* counter = m_player->getGoalCounter(mission->getGoal());
+        return counter && *counter > 0;
+    }
     }
 }
 
