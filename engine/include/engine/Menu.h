@@ -73,6 +73,9 @@ protected:
     Touch* _trackedTouch = nullptr;    // only compared
 
 private:
+    // Ends the tracked touch: the selected item is unselected, and activated when `activate`.
+    void finishTouch(Touch* touch, bool activate);
+
     RefPtr<EventListenerTouchOneByOne> _touchListener;
 };
 

@@ -114,30 +114,27 @@ void Menu::onTouchMoved(Touch* touch, Event*)
 
 void Menu::onTouchEnded(Touch* touch, Event*)
 {
-    if (touch != _trackedTouch)
-        return;
-    RefPtr<Menu> keep(this);
-    _trackedTouch = nullptr;
-    MenuItem* item = _selectedItem;
-    _selectedItem = nullptr;
-    if (item)
-    {
-        RefPtr<MenuItem> keepItem(item);
-        item->unselected();
-        item->activate();
-    }
+    finishTouch(touch, true);
 }
 
 void Menu::onTouchCancelled(Touch* touch, Event*)
+{
+    finishTouch(touch, false);
+}
+
+void Menu::finishTouch(Touch* touch, bool activate)
 {
     if (touch != _trackedTouch)
         return;
     RefPtr<Menu> keep(this);
     _trackedTouch = nullptr;
-    MenuItem* item = _selectedItem;
+    RefPtr<MenuItem> item(_selectedItem);
     _selectedItem = nullptr;
-    if (item)
-        item->unselected();
+    if (!item)
+        return;
+    item->unselected();
+    if (activate)
+        item->activate();
 }
 
 void Menu::onExit()
