@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace audiotools;
 
@@ -116,6 +121,20 @@ TEST(Score, ErrorsNameTheirLine)
         EXPECT_FALSE(parseScore(c.text, score, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(Score, LoadingNamesTheFileInItsErrors)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("hf_score_" + std::to_string(::getpid()) + ".txt")).string();
+    std::ofstream(path) << "tempo fast\n";
+    Score score;
+    std::string error;
+    EXPECT_FALSE(loadScore(path, score, error));
+    EXPECT_EQ(error.rfind(path + ": line 1", 0), 0u) << error;
+    std::filesystem::remove(path);
+    EXPECT_FALSE(loadScore(path, score, error));
+    EXPECT_EQ(error, "cannot read " + path);
 }
 
 TEST(MusicSynth, LengthsAreExactAndRenderingIsDeterministic)
