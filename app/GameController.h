@@ -322,6 +322,8 @@ public:
 private:
     /// Stops the game and clears its play data, when it exists.
     void stopAndClearGame();
+    /// True while a loading screen (states 14 to 18) is the current state; loading requests are ignored then.
+    bool isLoadingRunning() const;
     /// Shows an interstitial when one is ready; true when one was shown.
     bool showInterstitialIfReady();
     int currentMissionId() const;

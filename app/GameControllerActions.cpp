@@ -225,20 +225,40 @@ void GameController::stopAndClearGame()
     }
 }
 
+bool GameController::isLoadingRunning() const
+{
+    const int state = static_cast<int>(getCurrentState());
+    return state >= static_cast<int>(State::LoadingMainMenu) && state <= static_cast<int>(State::LoadingOutro);
+}
+
 void GameController::doLoadingPlayStage()
 {
+    // A second request while a loading screen runs would clear the game it is loading and leave its
+    // table of sounds to stop out of step with the screen it came from.
+    if (isLoadingRunning())
+    {
+        return;
+    }
     stopAndClearGame();
     changeState(State::LoadingPlayStage);
 }
 
 void GameController::doLoadingPlayRide()
 {
+    if (isLoadingRunning())
+    {
+        return;
+    }
     stopAndClearGame();
     changeState(State::LoadingPlayRaid);
 }
 
 void GameController::doLoadingPlayTutorial()
 {
+    if (isLoadingRunning())
+    {
+        return;
+    }
     stopAndClearGame();
     changeState(State::LoadingPlayTutorial);
 }
@@ -265,6 +285,10 @@ void GameController::doRestart()
 
 void GameController::doLoadingOutro()
 {
+    if (isLoadingRunning())
+    {
+        return;
+    }
     changeState(State::LoadingOutro);
 }
 
@@ -285,6 +309,10 @@ void GameController::doMainMenu()
 
 void GameController::doLoadingMainMenu()
 {
+    if (isLoadingRunning())
+    {
+        return;
+    }
     stopAndClearGame();
     if (m_adsManager && !m_adsManager->isRewardedVideoReady())
     {

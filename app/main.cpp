@@ -2,6 +2,7 @@
 // around the game: it installs the stand-ins for the app's activity (ads, analytics, rating, sharing) and for
 // the game-services plug-in while the game runs.
 #include "GameApp.h"
+#include "ScreenFactory.h"
 
 #include "platform/DesktopActivity.h"
 #include "platform/GameServices.h"
@@ -20,6 +21,8 @@ namespace
 class DesktopLauncher : public engine::ApplicationDelegate
 {
 public:
+    DesktopLauncher() { m_game.setViewFactory(&ScreenFactory::createView); }
+
     void initGLContextAttrs() override { m_game.initGLContextAttrs(); }
 
     bool applicationDidFinishLaunching() override

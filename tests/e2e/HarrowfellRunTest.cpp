@@ -128,7 +128,7 @@ protected:
         fs::create_directories(data);
         std::ofstream(data / "UserConfig.dat")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>prefIntroOnLaunch</key><false/></dict></plist>\n";
+               "<key>prefIntroOnLaunch</key><false/><key>prefPrAct</key><false/></dict></plist>\n";
     }
 
     fs::path dir;
@@ -203,7 +203,11 @@ TEST_F(HarrowfellRun, HelpAndBadCommandLines)
 
 TEST_F(HarrowfellRun, HeadlessLaunchWalksFromThePrivacyNoticeThroughTheIntroToTheMainMenu)
 {
-    RunResult r = run({"--headless", "--trace", "--frames", "600", "--data-dir", (dir / "data").string()});
+    // A first launch waits on the privacy notice until the player accepts it (the button's centre at 480 x 800).
+    std::ofstream(dir / "accept.txt") << "230 touch down 0 340 310\n"
+                                         "231 touch up 0 340 310\n";
+    RunResult r = run({"--headless", "--trace", "--frames", "760", "--data-dir", (dir / "data").string(), "--input",
+                       (dir / "accept.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The first launch plays the intro, which goes on to the main menu through its loading screen.
     EXPECT_EQ(traceLines(r.err, "state change "),

@@ -422,3 +422,28 @@ TEST_F(FlowTest, TheMainMenuComingInPushesOnePromptRatingFirst)
     controller->onAnimationInEnd(nullptr);
     EXPECT_EQ(stack(), std::vector<int>{3});
 }
+
+TEST_F(FlowTest, ALoadingRequestWhileALoadingScreenRunsIsIgnored)
+{
+    using Action = void (GameController::*)();
+    const std::vector<std::pair<Action, State>> requests = {
+        {&GameController::doLoadingMainMenu, State::LoadingMainMenu},
+        {&GameController::doLoadingPlayStage, State::LoadingPlayStage},
+        {&GameController::doLoadingPlayRide, State::LoadingPlayRaid},
+        {&GameController::doLoadingPlayTutorial, State::LoadingPlayTutorial},
+        {&GameController::doLoadingOutro, State::LoadingOutro},
+    };
+    for (const auto& [action, loading] : requests)
+    {
+        setStack({State::MainMenu});
+        (controller.get()->*action)();
+        ASSERT_EQ(controller->getCurrentState(), loading);
+        // Every second request, of any target, leaves the running loading screen and its previous state alone.
+        for (const auto& [again, unused] : requests)
+        {
+            (controller.get()->*again)();
+            EXPECT_EQ(controller->getCurrentState(), loading);
+            EXPECT_EQ(controller->getPreviousState(), State::MainMenu);
+        }
+    }
+}
