@@ -123,19 +123,4 @@ bool writeOgg(const std::string& path, double seconds, int channels)
     return std::fclose(out) == 0;
 }
 
-std::vector<platform::SoundBankEntry> gameBankEntries(double seconds)
-{
-    static const char* const names[] = {
-        "missile_1", "missile_2", "missile_3", "missile_4", "boom_1", "boom_2", "boom_3", "plane", "menu_down",
-        "level_failed", "level_finished", "campaign_finished", "type_1", "type_2", "type_3", "coin_collect",
-        "fueling", "fuel_warning", "thunder_1", "thunder_2", "thunder_3", "rain", "snow", "jammer", "machine_jet",
-        "machine_mouse", "machine_pig", "machine_ufo", "machine_ah64", "machine_a10", "machine_boat1",
-        "machine_hover1", "missile_jet", "missile_mouse", "missile_pig", "missile_ufo", "missile_ah64",
-        "missile_a10", "missile_boat1", "missile_hover1"};
-    std::vector<platform::SoundBankEntry> entries;
-    for (const char* name : names)
-        entries.push_back(flatSound(name, seconds, 8000));
-    return entries;
-}
-
 } // namespace fixtures

@@ -35,7 +35,5 @@ bool writeBank(const std::string& path, const std::vector<platform::SoundBankEnt
 bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 /// Encodes `seconds` of a 440 Hz sine as Ogg Vorbis (44.1 kHz, `channels` channels); false on failure.
 bool writeOgg(const std::string& path, double seconds, int channels = 2);
-/// The names the game's sound table uses, each a short flat sound: a bank as the game expects it.
-std::vector<platform::SoundBankEntry> gameBankEntries(double seconds = 0.2);
 
 } // namespace fixtures

@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "AudioManager.h"
 #include "Misc.h"
 #include "StatisticsStorage.h"
 #include "Storage.h"
@@ -44,13 +45,21 @@ void ServicesTest::TearDown()
 
 void ServicesTest::writeGameAudio(double effectSeconds, double musicSeconds)
 {
-    std::filesystem::create_directories(assets.file("audio/sounds/cricket"));
-    std::filesystem::create_directories(assets.file("audio/music/ogg"));
-    ASSERT_TRUE(fixtures::writeBank(assets.file("audio/sounds/cricket/mainbank.ckb"),
-                                    fixtures::gameBankEntries(effectSeconds)));
-    for (const char* track : {"tutorial", "intro", "outro", "menu", "game_1", "game_2", "game_3"})
-        ASSERT_TRUE(fixtures::writeOgg(assets.file(std::string("audio/music/ogg/music_") + track + ".ogg"),
-                                       musicSeconds, 1));
+    using Sound = AudioManager::AudioSound;
+    using Music = AudioManager::AudioMusic;
+    // Every effect of the game's own sound table, as a short flat sound.
+    std::vector<platform::SoundBankEntry> effects;
+    for (int i = 0; i <= static_cast<int>(Sound::MissileHover1); ++i)
+        effects.push_back(fixtures::flatSound(AudioManager::getSound(static_cast<Sound>(i)), effectSeconds, 8000));
+    const std::string bank = assets.file(AudioManager::kSoundBank);
+    std::filesystem::create_directories(std::filesystem::path(bank).parent_path());
+    ASSERT_TRUE(fixtures::writeBank(bank, effects));
+    for (int i = 0; i < static_cast<int>(Music::None); ++i)
+    {
+        const std::string track = assets.file(AudioManager::getMusic(static_cast<Music>(i)));
+        std::filesystem::create_directories(std::filesystem::path(track).parent_path());
+        ASSERT_TRUE(fixtures::writeOgg(track, musicSeconds, 1));
+    }
 }
 
 Game& ServicesTest::makeGame()
