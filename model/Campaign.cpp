@@ -9,7 +9,6 @@ int Campaign::addMission(const std::string& title, const std::string& file, Miss
     const int id = m_lastMissionId + 1;
     m_missions.push_back(std::make_unique<Mission>(id, m_id, title, file, goal));
     m_lastMissionId = id;
-    m_missionCount = static_cast<int>(m_missions.size());
     return id;
 }
 
@@ -42,7 +41,8 @@ void Campaign::calculateAll()
         m_points += mission->getPoints();
         finished += mission->isFinished() ? 1 : 0;
     }
-    m_completion = m_missionCount > 0 ? static_cast<float>(finished) / static_cast<float>(m_missionCount) : 0.0f;
+    const int count = getMissionCount();
+    m_completion = count > 0 ? static_cast<float>(finished) / static_cast<float>(count) : 0.0f;
 }
 
 void Campaign::loadUnlocked()
@@ -95,6 +95,5 @@ void Campaign::setUnlocked(bool unlocked)
 void Campaign::clear()
 {
     m_missions.clear();
-    m_missionCount = 0;
     m_lastMissionId = -1;
 }

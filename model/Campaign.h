@@ -47,7 +47,7 @@ public:
     int getOrders() const { return m_orders; }
     /// Finished missions over missions, 0 to 1 (from calculateAll).
     float getCompletion() const { return m_completion; }
-    int getMissionCount() const { return m_missionCount; }
+    int getMissionCount() const { return static_cast<int>(m_missions.size()); }
     int getLastMissionId() const { return m_lastMissionId; }
     bool isUnlocked() const { return m_unlocked; }
     /// The sum of the missions' best points (from calculateAll).
@@ -59,7 +59,6 @@ private:
     std::string m_image;
     int m_orders = 0;
     float m_completion = 0.0f;
-    int m_missionCount = 0;
     int m_lastMissionId = -1;
     bool m_unlocked = false;
     float m_points = 0.0f;
