@@ -43,11 +43,6 @@ void InputsManager::refresh(float dt)
 {
     if (!m_enabled)
         return;
-    if (m_inputs.empty())
-    {
-        m_velocity = engine::Vec2();
-        return;
-    }
     for (InputBase* input : m_inputs)
         if (input->isEnabled())
             input->refresh(dt);
