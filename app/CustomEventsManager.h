@@ -2,8 +2,7 @@
 #pragma once
 
 #include "CustomEventListener.h"
-
-#include <vector>
+#include "ListenerList.h"
 
 /// Keeps a list of listeners (not owned) and dispatches custom events to them in the order of adding.
 ///
@@ -32,9 +31,5 @@ public:
     int getListenerCount() const;
 
 private:
-    void compact();
-
-    std::vector<CustomEventListener*> m_listeners; // removed entries are nulled while a dispatch runs
-    int m_dispatchDepth = 0;
-    bool m_hasHoles = false;
+    ListenerList<CustomEventListener> m_listeners;
 };
