@@ -11,6 +11,7 @@
 #include "LoadingStepPlay.h"
 #include "LoadingStepSounds.h"
 #include "LoadingStepSpritesheets.h"
+#include "Logo.h"
 #include "RatingManager.h"
 #include "SharingManager.h"
 #include "ViewBackgroundDirector.h"
@@ -103,6 +104,18 @@ void ViewStatePlaceholder::setup(GameController* controller)
     {
         m_label->setPosition(origin.x + 0.5f * size.width, origin.y + (isDialog() ? 0.4f : 0.5f) * size.height);
         addChild(m_label, 1);
+    }
+    // The main menu and the highscore table show the game's logo at the top, as their screens will.
+    if (m_state == State::MainMenu || m_state == State::Highscore)
+    {
+        if (Logo* logo = Logo::create())
+        {
+            logo->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+            logo->setPosition(origin.x + 0.5f * size.width, origin.y + size.height - 0.5f * logo->getContentSize().height -
+                                                                 0.05f * size.height);
+            addChild(logo, 1);
+            logo->startAnimation();
+        }
     }
     if (m_state == State::Privacy && m_controller)
     {
