@@ -10,8 +10,10 @@ cmake --build --preset release
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     exec build/release/harrowfell "$@"
 else
+    # A first launch each time: a fresh data directory and a script that accepts the privacy notice.
+    rm -rf out/screenshots out/data
     mkdir -p out/screenshots
     echo "No display found: running headless, screenshots go to out/screenshots"
-    exec build/release/harrowfell --headless --frames 1800 --screenshot-every 300 --out out/screenshots \
-        --data-dir out/data "$@"
+    exec build/release/harrowfell --headless --frames 1800 --screenshot-every 150 --out out/screenshots \
+        --data-dir out/data --input scripts/headless-tour.txt "$@"
 fi
