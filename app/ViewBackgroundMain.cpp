@@ -1,9 +1,36 @@
 #include "ViewBackgroundMain.h"
 
+#include "GameController.h"
+#include "ViewBackgroundMapScroll.h"
+
+#include "Game.h"
+#include "MapContainer.h"
+
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
+
+namespace
+{
+
+/// The fragment names of the model's background map; empty when there is none.
+std::vector<std::string> backgroundFragments(const GameController* controller)
+{
+    std::vector<std::string> names;
+    const Game* game = controller ? controller->getGame() : nullptr;
+    const MapContainer* map = game ? game->getMapBackground() : nullptr;
+    for (int k = 0; map && k < map->getFragmentCount(); ++k)
+    {
+        names.push_back(map->getFragment(k)->getName());
+    }
+    return names;
+}
+
+} // namespace
 
 ViewBackgroundMain* ViewBackgroundMain::create()
 {
@@ -32,11 +59,25 @@ void ViewBackgroundMain::initBackground()
         water->setPosition(origin);
         addChild(water);
     }
+    const std::vector<std::string> fragments = backgroundFragments(m_controller);
+    if (fragments.empty())
+    {
+        return;
+    }
+    m_map = ViewBackgroundMapScroll::create(fragments, Rect(origin, size));
+    if (m_map)
+    {
+        addChild(m_map);
+    }
 }
 
 void ViewBackgroundMain::refresh(float dt)
 {
     m_elapsed += dt;
+    if (m_map)
+    {
+        m_map->scroll(dt);
+    }
 }
 
 void ViewBackgroundMain::onTerm()

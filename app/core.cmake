@@ -30,6 +30,7 @@ add_library(app STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackground.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackgroundDirector.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackgroundMain.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ViewBackgroundMapScroll.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewDirector.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewLayer.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ViewState.cpp
