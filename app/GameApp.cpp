@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "AdCardView.h"
 #include "GameController.h"
 #include "Misc.h"
 #include "ViewBackgroundDirector.h"
@@ -73,6 +74,7 @@ bool GameApp::applicationDidFinishLaunching()
     director->setClearColor(Color4B(0, 0, 0, 255));
     director->runWithScene(manager->getMainScene());
     manager->getMainScene()->addChild(background, -1);
+    manager->getMainScene()->addChild(AdCardView::create(), AdCardView::kZOrder, AdCardView::kName);
 
     m_controller->doInitialLoading();
     return true;

@@ -2,6 +2,7 @@
 # layers and directors, screen states and the state manager, staged loading, background views, widgets,
 # language, skins and logo.
 add_library(app STATIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/AdCardView.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/BrightnessShader.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/CustomButton.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/CustomDrawNode.cpp

@@ -12,4 +12,5 @@ hf_test(app_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/core/WidgetsTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/GameAppTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/ViewBackgroundMainTest.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/core/AdCardViewTest.cpp
     LIBS app)
