@@ -208,6 +208,9 @@ void GameServices::showAllLeaderboards()
     record("showAllLeaderboards");
     std::lock_guard<std::mutex> lock(m_state);
     m_lastScreen = describeLeaderboardsLocked();
+    openScreenLocked(ScreenKind::Leaderboards);
+    for (const auto& [name, score] : m_scores)
+        m_screen.leaderboards.push_back({name, score});
 }
 
 void GameServices::showLeaderboard(const std::string& leaderboard)
@@ -216,6 +219,8 @@ void GameServices::showLeaderboard(const std::string& leaderboard)
     std::lock_guard<std::mutex> lock(m_state);
     auto it = m_scores.find(leaderboard);
     m_lastScreen = "Leaderboard " + leaderboard + ": " + (it == m_scores.end() ? "no score" : std::to_string(it->second));
+    openScreenLocked(ScreenKind::Leaderboards);
+    m_screen.leaderboards.push_back({leaderboard, it == m_scores.end() ? -1 : it->second});
 }
 
 void GameServices::getMyScore(const std::string& leaderboard, int timeSpan, int collection)
@@ -323,6 +328,42 @@ void GameServices::showAchievements()
     record("showAchievements");
     std::lock_guard<std::mutex> lock(m_state);
     m_lastScreen = describeAchievementsLocked();
+    openScreenLocked(ScreenKind::Achievements);
+    for (const auto& [name, a] : m_achievements)
+        m_screen.achievements.push_back({name, a.unlocked, a.steps});
+}
+
+void GameServices::openScreenLocked(ScreenKind kind)
+{
+    m_screen = Screen{};
+    m_screen.kind = kind;
+    m_screen.serial = ++m_screenCount;
+}
+
+bool GameServices::isScreenShowing() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_screen.kind != ScreenKind::None;
+}
+
+GameServices::Screen GameServices::getScreen() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_screen;
+}
+
+unsigned GameServices::getScreenCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    return m_screenCount;
+}
+
+void GameServices::closeScreen()
+{
+    std::lock_guard<std::mutex> lock(m_state);
+    const unsigned serial = m_screen.serial;
+    m_screen = Screen{};
+    m_screen.serial = serial;
 }
 
 void GameServices::resetAchievements()

@@ -185,3 +185,64 @@ TEST(GameServices, InstalledInstanceIsTheProcessPlugin)
     GameServices::uninstall();
     EXPECT_EQ(GameServices::getInstance(), nullptr);
 }
+
+TEST(GameServices, ScreensListWhatTheServiceHeldWhenAskedForUntilClosed)
+{
+    using Kind = GameServices::ScreenKind;
+    GameServices gs(manual(""));
+    EXPECT_FALSE(gs.isScreenShowing());
+    EXPECT_EQ(gs.getScreen().kind, Kind::None);
+    EXPECT_EQ(gs.getScreenCount(), 0u);
+    gs.closeScreen(); // nothing up: nothing happens
+    EXPECT_EQ(gs.getScreenCount(), 0u);
+
+    gs.signIn(false);
+    gs.submitScore("RAID", 40);
+    gs.submitScore("Campaign 2", 7);
+    gs.unlockAchievement("coins100");
+    gs.incrementAchievement("points100", 3);
+    gs.getQueue().advance(1);
+    gs.getQueue().pumpOnThread();
+
+    gs.showAllLeaderboards();
+    ASSERT_TRUE(gs.isScreenShowing());
+    GameServices::Screen screen = gs.getScreen();
+    EXPECT_EQ(screen.kind, Kind::Leaderboards);
+    EXPECT_EQ(screen.serial, 1u);
+    EXPECT_EQ(screen.leaderboards,
+              (std::vector<GameServices::LeaderboardEntry>{{"Campaign 2", 7}, {"RAID", 40}}));
+    EXPECT_TRUE(screen.achievements.empty());
+
+    // A score arriving while the screen is up does not change the list it shows.
+    gs.submitScore("RAID", 90);
+    gs.getQueue().advance(1);
+    gs.getQueue().pumpOnThread();
+    EXPECT_EQ(gs.getScreen().leaderboards.back().score, 40);
+
+    gs.showLeaderboard("Campaign 3");
+    screen = gs.getScreen();
+    EXPECT_EQ(screen.serial, 2u) << "a new screen replaces the one up";
+    EXPECT_EQ(screen.leaderboards, (std::vector<GameServices::LeaderboardEntry>{{"Campaign 3", -1}}));
+    gs.showLeaderboard("RAID");
+    EXPECT_EQ(gs.getScreen().leaderboards, (std::vector<GameServices::LeaderboardEntry>{{"RAID", 90}}));
+
+    gs.showAchievements();
+    screen = gs.getScreen();
+    EXPECT_EQ(screen.kind, Kind::Achievements);
+    EXPECT_EQ(screen.serial, 4u);
+    EXPECT_TRUE(screen.leaderboards.empty());
+    EXPECT_EQ(screen.achievements, (std::vector<GameServices::AchievementEntry>{{"coins100", true, 0},
+                                                                                {"points100", false, 3}}));
+
+    gs.closeScreen();
+    EXPECT_FALSE(gs.isScreenShowing());
+    EXPECT_EQ(gs.getScreen().kind, Kind::None);
+    EXPECT_EQ(gs.getScreen().serial, 4u);
+    EXPECT_EQ(gs.getScreenCount(), 4u);
+    EXPECT_EQ(gs.getCalls().back(), "showAchievements") << "closing is the player's doing, not a request";
+
+    // The same screen asked for again is a new one.
+    gs.showAchievements();
+    EXPECT_EQ(gs.getScreen().serial, 5u);
+    EXPECT_TRUE(gs.isScreenShowing());
+}

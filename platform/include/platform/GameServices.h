@@ -15,8 +15,9 @@ namespace platform
 
 /// A local game service. It keeps the player's account, the best score of each leaderboard and each
 /// achievement's state in its own file and answers every request later through its listener, from its
-/// queue's thread, as a network service would. The leaderboard and achievement "screens" record that they
-/// were asked for and describe what the service holds. Thread-safe.
+/// queue's thread, as a network service would. The leaderboard and achievement screens it is asked for stay
+/// up, holding a list of what the service held at that moment, until `closeScreen` (the desktop draws them
+/// over the game); the game is never told whether one is up. Thread-safe.
 ///
 /// One process-wide instance is reached through `getInstance` once `install` made it; with none installed
 /// the game sees the plug-in as absent.
@@ -30,6 +31,37 @@ public:
     static constexpr int kSignInCancelled = 1003;
     /// Error code of the error callbacks when a request needs a signed-in player.
     static constexpr int kErrorNotSignedIn = 4;
+
+    /// Which list a screen shows.
+    enum class ScreenKind
+    {
+        None,
+        Leaderboards,
+        Achievements,
+    };
+    /// A leaderboard on a screen and its best score (-1 when it has none).
+    struct LeaderboardEntry
+    {
+        std::string name;
+        long score = -1;
+        bool operator==(const LeaderboardEntry&) const = default;
+    };
+    /// An achievement on a screen: unlocked, or the steps it has made so far.
+    struct AchievementEntry
+    {
+        std::string name;
+        bool unlocked = false;
+        double steps = 0;
+        bool operator==(const AchievementEntry&) const = default;
+    };
+    /// The screen on show, with what it lists in name order.
+    struct Screen
+    {
+        ScreenKind kind = ScreenKind::None; ///< None when no screen is up
+        unsigned serial = 0;                ///< the `getScreenCount` value when it was asked for
+        std::vector<LeaderboardEntry> leaderboards; ///< Leaderboards only
+        std::vector<AchievementEntry> achievements; ///< Achievements only
+    };
 
     /// Settings of the stand-in.
     struct Config
@@ -69,7 +101,9 @@ public:
     std::string getPlayerId() const;
     /// Submits a score; answered by onScoreSubmitted, or by nothing the game listens to when signed out.
     void submitScore(const std::string& leaderboard, long score);
+    /// Puts up the leaderboard screen listing every leaderboard with a score.
     void showAllLeaderboards();
+    /// Puts up the leaderboard screen listing `leaderboard` alone (with no score when it has none).
     void showLeaderboard(const std::string& leaderboard);
     /// Answered by onMyScore with the best score, or onMyScoreError when there is none or no player.
     void getMyScore(const std::string& leaderboard, int timeSpan, int collection);
@@ -78,8 +112,18 @@ public:
     void unlockAchievement(const std::string& achievement);
     /// Answered by onIncrementalAchievementStep, and onIncrementalAchievementUnlocked on reaching the target.
     void incrementAchievement(const std::string& achievement, double steps);
+    /// Puts up the achievement screen listing every achievement unlocked or stepped.
     void showAchievements();
     void resetAchievements();
+
+    /// True while a screen asked for is up.
+    bool isScreenShowing() const;
+    /// The screen on show (kind None, the serial of the last one, when none is up).
+    Screen getScreen() const;
+    /// How many screens were asked for so far; it changes with every new screen.
+    unsigned getScreenCount() const;
+    /// Takes the screen down (the player closed it); nothing when none is up.
+    void closeScreen();
 
     /// Tests: the queue that carries the answers (pump it in Manual mode).
     CallbackQueue& getQueue() { return m_queue; }
@@ -110,6 +154,7 @@ private:
     void loadLocked();
     std::string describeLeaderboardsLocked() const;
     std::string describeAchievementsLocked() const;
+    void openScreenLocked(ScreenKind kind);
 
     const Config m_config;
     mutable std::mutex m_state;
@@ -123,6 +168,8 @@ private:
     std::map<std::string, Achievement> m_achievements;
     std::vector<std::string> m_calls;
     std::string m_lastScreen;
+    Screen m_screen;
+    unsigned m_screenCount = 0;
     // Declared last: destroyed first, so no answer runs while the members above are going.
     CallbackQueue m_queue;
 };
