@@ -13,6 +13,7 @@ add_library(app STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/GameControllerActions.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GameControllerCallbacks.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GameLooper.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GameServicesScreenView.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/LanguageManager.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/LoadingManager.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/LoadingStep.cpp

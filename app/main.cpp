@@ -2,6 +2,7 @@
 // around the game: it installs the stand-ins for the app's activity (ads, analytics, rating, sharing) and for
 // the game-services plug-in while the game runs.
 #include "GameApp.h"
+#include "GameServicesScreenView.h"
 #include "ScreenFactory.h"
 
 #include "platform/DesktopActivity.h"
@@ -10,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 
 #include <memory>
 
@@ -40,7 +42,12 @@ public:
         platform::GameServices::Config services;
         services.storePath = data + "GameServices.dat";
         platform::GameServices::install(services);
-        return m_game.applicationDidFinishLaunching();
+        if (!m_game.applicationDidFinishLaunching())
+        {
+            return false;
+        }
+        addGameServicesScreen();
+        return true;
     }
 
     void applicationDidEnterBackground() override { m_game.applicationDidEnterBackground(); }
@@ -56,6 +63,20 @@ public:
     ~DesktopLauncher() override { platform::GameServices::uninstall(); }
 
 private:
+    /// The plug-in's leaderboard and achievement screens, drawn over everything in the game's scene.
+    static void addGameServicesScreen()
+    {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene || !platform::GameServices::getInstance())
+        {
+            return;
+        }
+        if (GameServicesScreenView* view = GameServicesScreenView::create())
+        {
+            scene->addChild(view, GameServicesScreenView::kZOrder, GameServicesScreenView::kName);
+        }
+    }
+
     std::unique_ptr<platform::DesktopActivity> m_activity; // destroyed after the game below
     GameApp m_game;
 };

@@ -11,6 +11,7 @@ hf_test(app_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/core/LanguageManagerTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/WidgetsTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/GameAppTest.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/core/GameServicesScreenViewTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/ViewBackgroundMainTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/AdCardViewTest.cpp
     LIBS app)
