@@ -1,6 +1,7 @@
 // The entry point of Harrowfell. On the desktop this program also plays the part of the phone's platform
 // around the game: it installs the stand-ins for the app's activity (ads, analytics, rating, sharing) and for
 // the game-services plug-in while the game runs.
+#include "AdCardView.h"
 #include "GameApp.h"
 #include "GameServicesScreenView.h"
 #include "ScreenFactory.h"
@@ -47,6 +48,7 @@ public:
             return false;
         }
         addGameServicesScreen();
+        linkAdCard(m_activity.get());
         return true;
     }
 
@@ -55,6 +57,7 @@ public:
 
     void applicationWillTerminate() override
     {
+        linkAdCard(nullptr);
         m_game.applicationWillTerminate();
         platform::GameServices::uninstall();
         m_activity.reset();
@@ -63,6 +66,15 @@ public:
     ~DesktopLauncher() override { platform::GameServices::uninstall(); }
 
 private:
+    /// The fake ads' card follows the activity that shows them; null unlinks it before the activity goes.
+    static void linkAdCard(const platform::DesktopActivity* activity)
+    {
+        if (AdCardView* card = AdCardView::getFrom(engine::Director::getInstance()->getRunningScene()))
+        {
+            card->setActivity(activity);
+        }
+    }
+
     /// The plug-in's leaderboard and achievement screens, drawn over everything in the game's scene.
     static void addGameServicesScreen()
     {
