@@ -324,6 +324,8 @@ private:
     void stopAndClearGame();
     /// True while a loading screen (states 14 to 18) is the current state; loading requests are ignored then.
     bool isLoadingRunning() const;
+    /// Dispatches the event that starts (`on`) or stops the loop sound of a weather condition; sunny has none.
+    void dispatchWeatherLoop(WeatherCondition condition, bool on);
     /// Shows an interstitial when one is ready; true when one was shown.
     bool showInterstitialIfReady();
     int currentMissionId() const;

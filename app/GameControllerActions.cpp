@@ -861,24 +861,7 @@ void GameController::setSoundEnabled(bool on)
             m_audioManager->setSoundEnabled(true);
             // The loop of the weather in force starts again.
             const WeatherManager* weather = m_game ? m_game->getWeatherManager() : nullptr;
-            switch (weather ? weather->getCondition() : WeatherCondition::Sunny)
-            {
-            case WeatherCondition::Rain:
-            case WeatherCondition::Blizzard:
-                dispatchEvent(CustomEventType::RainOn, 0, 0.0f);
-                break;
-            case WeatherCondition::Storm:
-                dispatchEvent(CustomEventType::StormOn, 0, 0.0f);
-                break;
-            case WeatherCondition::Snow:
-                dispatchEvent(CustomEventType::SnowOn, 0, 0.0f);
-                break;
-            case WeatherCondition::Snowstorm:
-                dispatchEvent(CustomEventType::SnowstormOn, 0, 0.0f);
-                break;
-            default:
-                break;
-            }
+            dispatchWeatherLoop(weather ? weather->getCondition() : WeatherCondition::Sunny, true);
         }
         else
         {

@@ -103,48 +103,36 @@ void GameController::onLightning()
     dispatchEvent(CustomEventType::Lightning, 0, 0.0f);
 }
 
-void GameController::onConditionChange(WeatherCondition oldCondition, WeatherCondition newCondition)
+void GameController::dispatchWeatherLoop(WeatherCondition condition, bool on)
 {
-    if (oldCondition != newCondition)
-    {
-        switch (oldCondition)
-        {
-        case WeatherCondition::Rain:
-        case WeatherCondition::Blizzard:
-            dispatchEvent(CustomEventType::RainOff, 0, 0.0f);
-            break;
-        case WeatherCondition::Storm:
-            dispatchEvent(CustomEventType::StormOff, 0, 0.0f);
-            break;
-        case WeatherCondition::Snow:
-            dispatchEvent(CustomEventType::SnowOff, 0, 0.0f);
-            break;
-        case WeatherCondition::Snowstorm:
-            dispatchEvent(CustomEventType::SnowstormOff, 0, 0.0f);
-            break;
-        default:
-            break;
-        }
-    }
-    // The loop of the new condition starts even when the condition stayed the same.
-    switch (newCondition)
+    switch (condition)
     {
     case WeatherCondition::Rain:
     case WeatherCondition::Blizzard:
-        dispatchEvent(CustomEventType::RainOn, 0, 0.0f);
+        dispatchEvent(on ? CustomEventType::RainOn : CustomEventType::RainOff, 0, 0.0f);
         break;
     case WeatherCondition::Storm:
-        dispatchEvent(CustomEventType::StormOn, 0, 0.0f);
+        dispatchEvent(on ? CustomEventType::StormOn : CustomEventType::StormOff, 0, 0.0f);
         break;
     case WeatherCondition::Snow:
-        dispatchEvent(CustomEventType::SnowOn, 0, 0.0f);
+        dispatchEvent(on ? CustomEventType::SnowOn : CustomEventType::SnowOff, 0, 0.0f);
         break;
     case WeatherCondition::Snowstorm:
-        dispatchEvent(CustomEventType::SnowstormOn, 0, 0.0f);
+        dispatchEvent(on ? CustomEventType::SnowstormOn : CustomEventType::SnowstormOff, 0, 0.0f);
         break;
     default:
         break;
     }
+}
+
+void GameController::onConditionChange(WeatherCondition oldCondition, WeatherCondition newCondition)
+{
+    if (oldCondition != newCondition)
+    {
+        dispatchWeatherLoop(oldCondition, false);
+    }
+    // The loop of the new condition starts even when the condition stayed the same.
+    dispatchWeatherLoop(newCondition, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
