@@ -128,6 +128,10 @@ bool ViewStateManager::handleKeyPressed(EventKeyboard::KeyCode code, Event* even
 ViewState* ViewStateManager::createView(State state)
 {
     // Every screen and dialog is made here. Until a state has its own class, a placeholder stands in for it.
+    // The launch and loading screens (1, 2, 14 to 18) have theirs, made by the factory; when it makes none
+    // (a second loading change while one runs) the screen shown stays the view of the change, and only
+    // without a factory or with no screen yet does the plain labelled placeholder stand in, so that a change
+    // always shows a view.
     switch (state)
     {
     case State::None:
@@ -146,6 +150,10 @@ ViewState* ViewStateManager::createView(State state)
         {
             return view;
         }
+        if (hasScreenClass(state) && getCurrentState())
+        {
+            return nullptr;
+        }
     }
     ViewStatePlaceholder* view = ViewStatePlaceholder::create(state);
     if (!view)
@@ -154,6 +162,23 @@ ViewState* ViewStateManager::createView(State state)
     }
     view->setup(m_controller);
     return view;
+}
+
+bool ViewStateManager::hasScreenClass(State state)
+{
+    switch (state)
+    {
+    case State::Privacy:
+    case State::Loader:
+    case State::LoadingMainMenu:
+    case State::LoadingPlayStage:
+    case State::LoadingPlayRaid:
+    case State::LoadingPlayTutorial:
+    case State::LoadingOutro:
+        return true;
+    default:
+        return false;
+    }
 }
 
 ViewState* ViewStateManager::takePreparedView(State state)

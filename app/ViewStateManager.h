@@ -81,7 +81,9 @@ public:
 
     /// Builds the screen or dialog state for `state`: constructed, initialised (autoreleased) and set up with
     /// the controller; null for a state without a view. The one place where screens and dialogs are made:
-    /// the view factory's when it makes one, else a placeholder that stands in for the missing class.
+    /// the view factory's when it makes one, else a placeholder that stands in for the missing class. For the
+    /// launch and loading states, whose screens the factory makes, a null from the factory while a screen is
+    /// shown is null here too: that screen stays.
     ViewState* createView(State state);
 
     /// The key routines of the keyboard listeners; true when the current view handled the key.
@@ -95,6 +97,8 @@ private:
     ViewStateManager() = default;
     /// The prepared next view of the current screen when it has one, else a new view for `state`.
     ViewState* takePreparedView(State state);
+    /// True for the states whose screens have their own classes, made by the view factory (1, 2, 14 to 18).
+    static bool hasScreenClass(State state);
     template <class F> void forward(ViewLayer* view, F&& f);
 
     engine::WeakPtr<engine::Scene> m_mainScene; // the scene owns the manager, not the other way round
@@ -103,6 +107,6 @@ private:
     engine::RefPtr<engine::EventDispatcher> m_dispatcher; // where the keyboard listeners are registered
     engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
     engine::RefPtr<engine::EventListenerKeyboard> m_earlyKeyListener;
-    std::vector<bool> m_pushedWithView;
-    ViewFactory m_factory; // per pushed state, bottom first: did it get a view?
+    std::vector<bool> m_pushedWithView; // per pushed state, bottom first: did it get a view?
+    ViewFactory m_factory;
 };

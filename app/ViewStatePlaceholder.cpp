@@ -1,30 +1,15 @@
 #include "ViewStatePlaceholder.h"
 
-#include "AdsManager.h"
 #include "CustomDrawNode.h"
-#include "Game.h"
 #include "GameController.h"
-#include "LoadingManager.h"
-#include "LoadingStepAds.h"
-#include "LoadingStepGame.h"
-#include "LoadingStepMusic.h"
-#include "LoadingStepPlay.h"
-#include "LoadingStepSounds.h"
-#include "LoadingStepSpritesheets.h"
 #include "Logo.h"
 #include "RatingManager.h"
 #include "SharingManager.h"
-#include "ViewBackgroundDirector.h"
-#include "ViewStateManager.h"
 
 #include "engine/ActionColor.h"
 #include "engine/ActionInstant.h"
 #include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
 #include "engine/Label.h"
-
-#include <string>
 
 using namespace engine;
 
@@ -63,15 +48,6 @@ bool ViewStatePlaceholder::init()
     setCascadeOpacityEnabled(true);
     switch (m_state)
     {
-    case State::Privacy:
-    case State::Loader:
-    case State::LoadingMainMenu:
-    case State::LoadingPlayStage:
-    case State::LoadingPlayRaid:
-    case State::LoadingPlayTutorial:
-    case State::LoadingOutro:
-        setHoldsPredecessors(true);
-        break;
     case State::PlayStage:
     case State::PlayRaid:
     case State::PlayTutorial:
@@ -98,8 +74,8 @@ void ViewStatePlaceholder::setup(GameController* controller)
         m_overlay->setOpacity(kDimOpacity);
         addChild(m_overlay);
     }
-    m_label =
-        Label::createWithTTF("", "fonts/main_font.ttf", 28.0f, Size(0.9f * size.width, 0.0f), TextHAlignment::CENTER);
+    m_label = Label::createWithTTF(getText(), "fonts/main_font.ttf", 28.0f, Size(0.9f * size.width, 0.0f),
+                                   TextHAlignment::CENTER);
     if (m_label)
     {
         m_label->setPosition(origin.x + 0.5f * size.width, origin.y + (isDialog() ? 0.4f : 0.5f) * size.height);
@@ -111,53 +87,24 @@ void ViewStatePlaceholder::setup(GameController* controller)
         if (Logo* logo = Logo::create())
         {
             logo->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-            logo->setPosition(origin.x + 0.5f * size.width, origin.y + size.height - 0.5f * logo->getContentSize().height -
-                                                                 0.05f * size.height);
+            logo->setPosition(origin.x + 0.5f * size.width,
+                              origin.y + size.height - 0.5f * logo->getContentSize().height - 0.05f * size.height);
             addChild(logo, 1);
             logo->startAnimation();
         }
     }
-    if (m_state == State::Privacy && m_controller)
-    {
-        m_controller->loadLanguageManager(); // its texts are needed before the loader runs
-    }
-    if (m_state == State::Loader)
-    {
-        m_loading = std::make_unique<LoadingManager>();
-        LoadingStep* steps[] = {new LoadingStepAds(controller),   new LoadingStepSpritesheets(controller),
-                                new LoadingStepGame(controller),  new LoadingStepPlay(controller),
-                                new LoadingStepMusic(controller), new LoadingStepSounds(controller)};
-        for (LoadingStep* step : steps)
-        {
-            step->init();
-            m_loading->addStep(step);
-        }
-    }
-    updateText();
 }
 
 std::string ViewStatePlaceholder::getText() const
 {
-    std::string text = std::to_string(toInt(m_state)) + " " + getStateName(m_state);
-    if (m_state == State::Loader)
-    {
-        text += "\n" + std::to_string(m_shownProgress) + "%";
-    }
-    return text;
+    return std::to_string(toInt(m_state)) + " " + getStateName(m_state);
 }
 
-void ViewStatePlaceholder::updateText()
+void ViewStatePlaceholder::walkOnAfter(float seconds)
 {
-    if (m_label)
-    {
-        m_label->setString(getText());
-    }
-}
-
-void ViewStatePlaceholder::after(float seconds, void (ViewStatePlaceholder::*step)())
-{
-    auto* sequence =
-        Sequence::create({DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })});
+    GameController* controller = m_controller;
+    auto* sequence = Sequence::create(
+        {DelayTime::create(seconds), CallFunc::create([controller] { controller->doLoadingMainMenu(); })});
     sequence->setTag(kTagWalk);
     runAction(sequence);
 }
@@ -209,26 +156,9 @@ void ViewStatePlaceholder::onAnimationInEnd()
     {
         return;
     }
-    switch (m_state)
+    if (m_state == State::Intro)
     {
-    case State::Privacy:
-        after(kPrivacySeconds, &ViewStatePlaceholder::walkOn);
-        break;
-    case State::Loader:
-        startLoader();
-        break;
-    case State::Intro:
-        after(kIntroSeconds, &ViewStatePlaceholder::walkOn);
-        break;
-    case State::LoadingMainMenu:
-    case State::LoadingPlayStage:
-    case State::LoadingPlayRaid:
-    case State::LoadingPlayTutorial:
-    case State::LoadingOutro:
-        after(1.0f, &ViewStatePlaceholder::startLoading);
-        break;
-    default:
-        break;
+        walkOnAfter(kIntroSeconds);
     }
 }
 
@@ -260,207 +190,6 @@ void ViewStatePlaceholder::onLostFocus()
 {
     // A screen that was left never walks on by itself.
     stopAllActionsByTag(kTagWalk);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The loader
-
-void ViewStatePlaceholder::startLoader()
-{
-    GLProgramCache* cache = GLProgramCache::getInstance();
-    cache->addGLProgram(programs::createBrightness(), "shaderBrightness");
-    cache->addGLProgram(programs::createGlobe(), "shaderGlobe");
-    cache->addGLProgram(programs::createDarkness(), "shaderDarkness");
-    stepLoader();
-}
-
-void ViewStatePlaceholder::stepLoader()
-{
-    if (!m_loading || !isFocused())
-    {
-        return;
-    }
-    if (m_loading->isWaiting())
-    {
-        after(0.05f, &ViewStatePlaceholder::stepLoader);
-        return;
-    }
-    if (m_loading->isNext())
-    {
-        m_loading->next();
-    }
-    m_shownProgress = m_loading->getShownProgress();
-    updateText();
-    if (!m_loading->isNext())
-    {
-        endLoader();
-        return;
-    }
-    after(0.01f, &ViewStatePlaceholder::stepLoader);
-}
-
-void ViewStatePlaceholder::endLoader()
-{
-    m_controller->doStart();
-    if (m_controller->isIntroOnLaunch())
-    {
-        m_controller->dispatchEvent(CustomEventType::IntroMusic, 0, 0.0f);
-        prepare(State::Intro);
-    }
-    else
-    {
-        m_controller->dispatchEvent(CustomEventType::MainMenuMusic, 0, 0.0f);
-        if (Game* game = m_controller->getGame())
-        {
-            game->loadMapBackground();
-        }
-        if (ViewBackgroundDirector* background = m_controller->getViewBackgroundDirector())
-        {
-            background->enterMainMenu();
-        }
-        if (AdsManager* ads = m_controller->getAdsManager())
-        {
-            ads->hideBanner();
-        }
-        prepare(State::MainMenu);
-    }
-    after(0.1f, &ViewStatePlaceholder::walkOn);
-}
-
-void ViewStatePlaceholder::prepare(State state)
-{
-    ViewStateManager* manager = m_controller->getViewStateManager();
-    ViewState* next = manager ? manager->createView(state) : nullptr;
-    if (next)
-    {
-        next->setAddOnTop(false);
-    }
-    setNextView(next);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Loading screens and walking on
-
-State ViewStatePlaceholder::getTarget() const
-{
-    switch (m_state)
-    {
-    case State::LoadingMainMenu:
-        return State::MainMenu;
-    case State::LoadingPlayStage:
-        return State::PlayStage;
-    case State::LoadingPlayRaid:
-        return State::PlayRaid;
-    case State::LoadingPlayTutorial:
-        return State::PlayTutorial;
-    case State::LoadingOutro:
-        return State::Outro;
-    default:
-        return State::None;
-    }
-}
-
-void ViewStatePlaceholder::startLoading()
-{
-    Game* game = m_controller->getGame();
-    ViewBackgroundDirector* background = m_controller->getViewBackgroundDirector();
-    const State target = getTarget();
-    static constexpr CustomEventType kMusic[] = {CustomEventType::MainMenuMusic, CustomEventType::StageMusic,
-                                                 CustomEventType::RaidMusic, CustomEventType::TutorialMusic,
-                                                 CustomEventType::OutroMusic};
-    m_controller->dispatchEvent(kMusic[toInt(m_state) - toInt(State::LoadingMainMenu)], 0, 0.0f);
-    if (target == State::MainMenu)
-    {
-        if (game)
-        {
-            game->loadMapBackground();
-        }
-        if (background)
-        {
-            background->enterMainMenu();
-        }
-        if (AdsManager* ads = m_controller->getAdsManager())
-        {
-            ads->hideBanner();
-        }
-    }
-    else if (background)
-    {
-        background->enterPlay();
-    }
-    if (game)
-    {
-        if (target == State::PlayStage)
-        {
-            game->loadLevelStage();
-        }
-        else if (target == State::PlayRaid)
-        {
-            game->loadLevelRaid();
-        }
-        else if (target == State::PlayTutorial)
-        {
-            game->loadTutorial();
-        }
-    }
-    prepare(target);
-    if (game)
-    {
-        if (target == State::PlayStage)
-        {
-            game->playLevelStage();
-        }
-        else if (target == State::PlayRaid)
-        {
-            game->playLevelRaid();
-        }
-        else if (target == State::PlayTutorial)
-        {
-            game->playTutorial();
-        }
-        game->save();
-    }
-    after(0.5f, &ViewStatePlaceholder::walkOn);
-}
-
-void ViewStatePlaceholder::walkOn()
-{
-    switch (m_state)
-    {
-    case State::Privacy:
-        m_controller->doLoading();
-        break;
-    case State::Loader:
-        if (m_controller->isIntroOnLaunch())
-        {
-            m_controller->doIntro();
-        }
-        else
-        {
-            m_controller->doMainMenu();
-        }
-        break;
-    case State::Intro:
-        m_controller->doLoadingMainMenu();
-        break;
-    case State::LoadingMainMenu:
-        m_controller->doMainMenu();
-        break;
-    case State::LoadingPlayStage:
-        m_controller->doPlayStage();
-        break;
-    case State::LoadingPlayRaid:
-        m_controller->doPlayRaid();
-        break;
-    case State::LoadingPlayTutorial:
-        m_controller->doPlayTutorial();
-        break;
-    case State::LoadingOutro:
-        m_controller->doOutro();
-        break;
-    default:
-        break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -556,7 +285,7 @@ bool ViewStatePlaceholder::handleBackButton()
         c->doDialogCancel();
         break;
     default:
-        break; // privacy, loader and loading screens consume the key and do nothing
+        break; // the others consume the key and do nothing
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "ViewState.h"
 
-#include <memory>
+#include <string>
 
 namespace engine
 {
@@ -11,14 +11,11 @@ class Label;
 }
 
 class CustomDrawNode;
-class LoadingManager;
 
-/// Shows its state's number and name and answers the back key as that state's screen or dialog does. The
-/// screens that lead on by themselves walk on: the privacy notice asks for the loader after a moment; the
-/// loader runs the staged loading one sub-step per tick with its progress in whole percent, then starts the
-/// game and goes to the intro or the main menu with the next screen built ahead; the intro goes on to the
-/// main menu loading after a moment; a loading screen loads its target, builds it ahead and goes there.
-/// Dialog states lay a dimming overlay over the screen.
+/// Shows its state's number and name and answers the back key as that state's screen or dialog does; the
+/// intro goes on to the main menu loading after a moment. Dialog states lay a dimming overlay over the
+/// screen. The launch and loading screens (1, 2, 14 to 18) have their own classes: for those it is only
+/// the labelled stand-in the state manager falls back on, with no behaviour.
 class ViewStatePlaceholder : public ViewState
 {
 public:
@@ -40,15 +37,9 @@ public:
     void onAnimationOutEnd() override;
     void onLostFocus() override;
 
-    /// The loader's staged loading (state 2 only; null otherwise).
-    LoadingManager* getLoadingManager() const { return m_loading.get(); }
-    /// The progress shown by the loader, 0 to 100.
-    int getShownProgress() const { return m_shownProgress; }
     /// The text shown.
     std::string getText() const;
 
-    /// Seconds before the privacy notice asks for the loader.
-    static constexpr float kPrivacySeconds = 1.0f;
     /// Seconds before the intro goes on to the main menu.
     static constexpr float kIntroSeconds = 2.0f;
     /// Fade of the in and out animations.
@@ -58,19 +49,9 @@ private:
     explicit ViewStatePlaceholder(State state);
 
     bool isDialog() const { return isDialogState(m_state); }
-    void after(float seconds, void (ViewStatePlaceholder::*step)());
-    void updateText();
-    void startLoader();
-    void stepLoader();
-    void endLoader();
-    void startLoading();
-    void walkOn();
-    /// Builds the screen of `state` ahead, below this one, and keeps it as the next view.
-    void prepare(State state);
-    State getTarget() const;
+    /// The intro goes on to the main menu loading after `seconds`, unless it loses the focus first.
+    void walkOnAfter(float seconds);
 
     engine::Label* m_label = nullptr;
     CustomDrawNode* m_overlay = nullptr;
-    std::unique_ptr<LoadingManager> m_loading;
-    int m_shownProgress = 0;
 };

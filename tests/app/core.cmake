@@ -14,4 +14,4 @@ hf_test(app_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/core/GameServicesScreenViewTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/ViewBackgroundMainTest.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/core/AdCardViewTest.cpp
-    LIBS app)
+    LIBS app screens)

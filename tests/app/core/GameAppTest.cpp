@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GameLooper.h"
+#include "ScreenFactory.h"
 #include "WalletListener.h"
 #include "WeatherListener.h"
 
@@ -23,9 +24,12 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // An earlier launch accepted the privacy notice and turned the intro off.
         data.write("UserConfig.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                     "<key>prefIntroOnLaunch</key><false/></dict></plist>\n");
+                                     "<key>prefIntroOnLaunch</key><false/><key>prefPrAct</key><false/>"
+                                     "</dict></plist>\n");
         director->getOpenGLView()->setFrameSize(600, 800);
+        app->setViewFactory(&ScreenFactory::createView); // the real launch screens, as the program has them
     }
     void TearDown() override
     {

@@ -4,7 +4,6 @@
 #include "Game.h"
 #include "RewardsManager.h"
 #include "StorageConfig.h"
-#include "ViewStatePlaceholder.h"
 
 #include <functional>
 #include <string>

@@ -1,14 +1,16 @@
-// The staged loading: the order of the sub-steps, the progress after each tick, waiting, and the loader
-// screen's shown progress on the real launch path.
+// The staged loading: the order of the sub-steps, the progress after each tick, waiting, and the real loader
+// screen's shown progress on the launch path.
 #include "AppFixture.h"
 
 #include "AchievementsManager.h"
 #include "GameLooper.h"
 #include "LoadingManager.h"
+#include "ScreenFactory.h"
 #include "ViewBackgroundMain.h"
-#include "ViewStatePlaceholder.h"
+#include "ViewStateLoader.h"
 
 #include "engine/GLProgramCache.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <string>
@@ -131,7 +133,7 @@ TEST(LoadingManager, AWaitingStepHoldsTheLoaderOnTheSameSubStep)
 TEST_F(ControllerTest, TheLoaderShowsWholePercentNeverAbove100AndHandsOverItsPreparedMainMenu)
 {
     data.write("UserConfig.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                 "<key>prefIntroOnLaunch</key><false/></dict></plist>\n");
+                                 "<key>prefIntroOnLaunch</key><false/><key>prefPrAct</key><false/></dict></plist>\n");
     std::vector<int> states;
     struct Watch : StateListener
     {
@@ -141,25 +143,31 @@ TEST_F(ControllerTest, TheLoaderShowsWholePercentNeverAbove100AndHandsOverItsPre
         std::vector<int>& states;
     } watch(*controller, states);
     controller->addListener(&watch);
+    // The real launch screens, as the program installs them; the notice was accepted at an earlier launch.
+    manager->setViewFactory(&ScreenFactory::createView);
     controller->doInitialLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getCurrentState() == State::Loader; }));
 
-    auto* loader = dynamic_cast<ViewStatePlaceholder*>(manager->getCurrentState());
+    auto* loader = dynamic_cast<ViewStateLoader*>(manager->getCurrentState());
     ASSERT_NE(loader, nullptr);
-    engine::RefPtr<ViewStatePlaceholder> keep(loader);
+    engine::RefPtr<ViewStateLoader> keep(loader);
+    const LoadingManager* loading = loader->getLoadingManager();
+    ASSERT_NE(loading, nullptr);
     std::vector<int> shown;
     ASSERT_TRUE(runUntil(
         [&]
         {
-            if (shown.empty() || shown.back() != loader->getShownProgress())
-                shown.push_back(loader->getShownProgress());
+            if (shown.empty() || shown.back() != loading->getShownProgress())
+                shown.push_back(loading->getShownProgress());
             return loader->getNextView() != nullptr;
         }));
     EXPECT_EQ(shown.front(), 0);
     EXPECT_EQ(shown.back(), 100);
     for (size_t i = 1; i < shown.size(); ++i)
         EXPECT_GT(shown[i], shown[i - 1]);
-    EXPECT_NE(loader->getText().find("100%"), std::string::npos);
+    // The bar shows the whole fill image.
+    ASSERT_NE(loader->getProgressBarInner(), nullptr);
+    EXPECT_FLOAT_EQ(loader->getProgressBarInner()->getTextureRect().getMaxX(), loader->getProgressRect().getMaxX());
 
     // The loading did its work: programs, sheet, managers and the frame loop.
     EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("shaderBrightness"), nullptr);

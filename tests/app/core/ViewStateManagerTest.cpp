@@ -1,9 +1,12 @@
 // The state manager: which view each change, push and pop brings, prepared screens, keys and the exit.
 #include "AppFixture.h"
 
+#include "ScreenFactory.h"
 #include "Storage.h"
 #include "StorageConfig.h"
 #include "StorageHighscore.h"
+#include "ViewStateLoading.h"
+#include "ViewStatePlaceholder.h"
 
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
@@ -84,13 +87,29 @@ TEST_F(StateManagerTest, LoadingStatesHoldWhatTheyReplaceAndStatesWithoutScreenL
 {
     const State loadings[] = {State::LoadingMainMenu, State::LoadingPlayStage, State::LoadingPlayRaid,
                               State::LoadingPlayTutorial, State::LoadingOutro};
+    // Without the factory of the real screens the launch and loading states get the labelled placeholder,
+    // which stays where it is: only the real screens walk on.
+    for (State screen : {State::Privacy, State::Loader, State::LoadingMainMenu, State::LoadingOutro})
+    {
+        changeFrom(State::MainMenu, screen);
+        ASSERT_NE(dynamic_cast<ViewStatePlaceholder*>(current()), nullptr) << toInt(screen);
+        frames(180);
+        EXPECT_EQ(controller->getCurrentState(), screen);
+        EXPECT_EQ(current()->getState(), screen);
+    }
+
+    manager->setViewFactory(&ScreenFactory::createView);
     for (State loading : loadings)
     {
-        controller->changeState(loading);
-        ASSERT_NE(current(), nullptr);
+        changeFrom(State::MainMenu, loading);
+        ASSERT_NE(dynamic_cast<ViewStateLoading*>(current()), nullptr) << toInt(loading);
         EXPECT_EQ(current()->getState(), loading);
         EXPECT_TRUE(current()->isHoldsPredecessors());
     }
+    // A second loading change while one runs leaves the running loading screen shown.
+    ViewState* running = current();
+    controller->changeState(State::LoadingPlayStage);
+    EXPECT_EQ(current(), running);
     ViewState* before = current();
     controller->changeState(State::DialogBase);
     EXPECT_EQ(current(), before);
