@@ -41,11 +41,6 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
     }
 }
 
-bool ScreenFactory::isScreenState(State state)
-{
-    return state == State::Privacy || state == State::Loader || ViewStateLoading::getTargetOf(state) != State::None;
-}
-
 ViewState* ScreenFactory::createScreen(State target)
 {
     // The main menu, the play screens, the intro and the outro come with their own screens; until then their

@@ -17,9 +17,6 @@ public:
     /// a second change to a loading state while one runs is ignored, so the running one keeps the state it
     /// was entered from.
     static ViewState* createView(State state, GameController* controller, ViewState* current);
-    /// True for the states whose screens createView builds (1, 2 and 14 to 18); for these a null result means
-    /// the change is to leave the views as they are.
-    static bool isScreenState(State state);
     /// The screen that the loader or a loading screen prepares for `target` (intro, main menu, play states,
     /// outro), created and initialised (autoreleased) but not set up; null when it cannot be built.
     static ViewState* createScreen(State target);
