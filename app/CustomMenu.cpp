@@ -23,54 +23,6 @@ bool CustomMenu::init()
     return Menu::init();
 }
 
-bool CustomMenu::onTouchBegan(Touch* touch, Event*)
-{
-    if (_trackedTouch || !isVisible() || !isEnabled())
-    {
-        return false;
-    }
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
-    {
-        if (!ancestor->isVisible())
-        {
-            return false;
-        }
-    }
-    CustomMenuItemSprite* item = getCustomShapeItemForTouch(touch);
-    if (!item)
-    {
-        return false;
-    }
-    RefPtr<CustomMenu> keep(this);
-    _selectedItem = item;
-    _trackedTouch = touch;
-    item->selected();
-    return true;
-}
-
-void CustomMenu::onTouchMoved(Touch* touch, Event*)
-{
-    if (touch != _trackedTouch)
-    {
-        return;
-    }
-    RefPtr<CustomMenu> keep(this);
-    MenuItem* item = getCustomShapeItemForTouch(touch);
-    if (item == _selectedItem)
-    {
-        return;
-    }
-    if (_selectedItem)
-    {
-        _selectedItem->unselected();
-    }
-    _selectedItem = item;
-    if (_selectedItem)
-    {
-        _selectedItem->selected();
-    }
-}
-
 CustomMenuItemSprite* CustomMenu::getCustomShapeItemForTouch(Touch* touch) const
 {
     if (!touch)

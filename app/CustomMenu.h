@@ -15,16 +15,12 @@ public:
     static CustomMenu* create();
     bool init() override;
 
-    /// Refused while a touch is tracked, while the menu is hidden or disabled, while an ancestor is hidden,
-    /// or when no item's shape holds the touch; otherwise the item is selected.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    /// Moves the selection to the item under the touch (or to none).
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-
     /// From the last added child to the first: the first visible, enabled custom item whose shape holds the
     /// touch's location in its node space; null when none does.
     CustomMenuItemSprite* getCustomShapeItemForTouch(engine::Touch* touch) const;
 
 protected:
+    /// The engine's menu tracks the touch (refusing it while the menu is hidden, disabled or clipped away);
+    /// this picks the item by its shape.
     engine::MenuItem* getItemForTouch(engine::Touch* touch) override;
 };
