@@ -115,6 +115,7 @@ void AdCardView::setActivity(const platform::DesktopActivity* activity)
     {
         Showing showing;
         showing.card = activity->getCard();
+        showing.banner = activity->isBannerShown();
         return showing;
     };
 }

@@ -58,8 +58,8 @@ public:
 
     /// Replaces the source; the next update shows what it reports.
     void setSource(Source source) { m_source = std::move(source); }
-    /// Follows the card of `activity` (not owned; null unlinks). The activity must stay until it is unlinked.
-    /// The activity reports no banner state of its own, so no strip shows through this link.
+    /// Follows the card and the banner of `activity` (not owned; null unlinks). The activity must stay until it
+    /// is unlinked.
     void setActivity(const platform::DesktopActivity* activity);
     /// The view of that name among the children of `scene`, or null.
     static AdCardView* getFrom(const engine::Node* scene);

@@ -56,6 +56,12 @@ DesktopActivity::AdCard DesktopActivity::getCard() const
     return m_card;
 }
 
+bool DesktopActivity::isBannerShown() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bannerShown;
+}
+
 std::vector<std::string> DesktopActivity::getAnalyticsEvents() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -79,6 +79,8 @@ public:
 
     /// The card on show now.
     AdCard getCard() const;
+    /// True while a banner is on show.
+    bool isBannerShown() const;
     /// Tests: the queue that raises the callbacks (pump it in Manual mode).
     CallbackQueue& getQueue() { return m_queue; }
     /// The analytics events logged so far, one "name args" text each.

@@ -142,6 +142,18 @@ TEST_F(AdCardViewTest, ShowsEachFullWindowAdWhileTheActivityHasItUp)
         EXPECT_FALSE(cardDrawn(*card));
     }
 
+    // The activity's banner shows as the strip once it has loaded, and goes when it is hidden.
+    call("loadBannerAd");
+    call("showBannerAd");
+    frames(1);
+    EXPECT_EQ(card->getLook(), Look::Hidden) << "not loaded yet";
+    wait(1.0);
+    frames(1);
+    EXPECT_EQ(card->getLook(), Look::Banner);
+    call("hideBannerAd");
+    frames(1);
+    EXPECT_EQ(card->getLook(), Look::Hidden);
+
     // A show with nothing loaded brings no card; unlinked, the view shows nothing.
     call("showInterstitialAd");
     wait(0);
