@@ -198,7 +198,13 @@ int AudioInterfaceCricket::newSound(const std::string& name, bool loop, bool sta
         entry.name = name;
     sound->setLoopCount(loop ? -1 : 0);
     if (start)
+    {
         sound->play();
+        // No free voice: report the sound as not played, so a loop's next start tries again instead of
+        // keeping an id whose sound never ran.
+        if (!sound->isPlaying())
+            return -1;
+    }
     entry.sound = std::move(sound);
     m_sounds.push_back(std::move(entry));
     return m_sounds.back().id;

@@ -171,3 +171,17 @@ TEST(AudioInterfaceCricketKit, AKitThatFailsToStartLeavesEveryOperationHarmless)
     audio.pauseAll();
     audio.term();
 }
+
+TEST_F(AudioInterfaceCricketTest, AnEffectThatFindsNoFreeVoiceReportsNoSound)
+{
+    audio.preloadSound(kBank);
+    ASSERT_TRUE(audio.isBankLoaded());
+    audio.getKit().setFailures(platform::SoundKit::FailVoices);
+    // A loop that never started must not hand out an id: its owner would keep it and never start it again.
+    EXPECT_EQ(audio.playSound("rain", true), -1);
+    EXPECT_EQ(audio.getSoundCount(), 0u);
+    audio.getKit().setFailures(0);
+    const int id = audio.playSound("rain", true);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(audio.getSoundCount(), 1u);
+}
