@@ -270,7 +270,9 @@ void ViewStateManager::onStatePushed()
     {
         return;
     }
-    ViewState* dialog = createView(m_controller->getCurrentState());
+    // Only dialog states lay a view over the screen; any other state pushed gets none.
+    const State state = m_controller->getCurrentState();
+    ViewState* dialog = isDialogState(state) ? createView(state) : nullptr;
     m_pushedWithView.push_back(dialog != nullptr);
     if (dialog)
     {

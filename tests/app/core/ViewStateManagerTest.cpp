@@ -157,6 +157,13 @@ TEST_F(StateManagerTest, PushesLayTheirDialogOverTheScreenAndViewlessOnesStayInS
     EXPECT_EQ(stack(), (std::vector<int>{4, 30}));
     controller->popState(State::Pause);
     EXPECT_EQ(viewStates(), std::vector<int>{4});
+    // A screen state pushed by mistake lays no view either, and its pop closes nothing.
+    controller->pushState(State::Loader);
+    controller->pushState(State::MainMenu);
+    EXPECT_EQ(viewStates(), std::vector<int>{4});
+    controller->popState(State::MainMenu);
+    controller->popState(State::Loader);
+    EXPECT_EQ(viewStates(), std::vector<int>{4});
     controller->popState(State::PlayStage); // never empties either stack
     EXPECT_EQ(viewStates(), std::vector<int>{4});
     EXPECT_TRUE(current()->isFocused());
