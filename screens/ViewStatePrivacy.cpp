@@ -208,8 +208,9 @@ void ViewStatePrivacy::initDialog()
 
 void ViewStatePrivacy::acceptCallback()
 {
-    // A second tap, or one that lands while the gates close, must not ask for a second loader.
-    if (m_accepted || !isFocused())
+    // A second tap, or one that lands while the gates close, must not ask for a second loader; nor is a
+    // notice accepted before the player can see it (it waits transparent before it fades in).
+    if (m_accepted || !isFocused() || !isNoticeVisible())
         return;
     m_accepted = true;
     getController()->deactivatePrivacy();
@@ -217,9 +218,14 @@ void ViewStatePrivacy::acceptCallback()
     getController()->doLoading();
 }
 
+bool ViewStatePrivacy::isNoticeVisible() const
+{
+    return m_dialog && m_dialog->getOpacity() > 0;
+}
+
 void ViewStatePrivacy::policyCallback()
 {
-    if (!isFocused())
+    if (!isFocused() || !isNoticeVisible())
         return;
     getController()->openPrivacyURL();
 }

@@ -56,6 +56,8 @@ protected:
     void callbackLogoStudio();
     /// The accept button: store the acceptance, fade the notice out, ask for the loader. Acts once.
     void acceptCallback();
+    /// True once the notice has begun to fade in; its buttons do nothing before that.
+    bool isNoticeVisible() const;
     /// The policy button: open the privacy-policy page; the notice stays.
     void policyCallback();
 

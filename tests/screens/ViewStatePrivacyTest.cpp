@@ -42,6 +42,9 @@ TEST_F(PrivacyTest, NoticeWaitsForAcceptWhichActsOnceAndIsSavedAtOnce)
     Node* dialog = privacy->getDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getOpacity(), 0);
+    // A tap on the notice before it shows accepts nothing.
+    tap(dialog->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON));
+    EXPECT_FALSE(savedAsAccepted());
     run(1.0f);
     EXPECT_EQ(dialog->getOpacity(), 255);
 
