@@ -3,6 +3,7 @@ list(APPEND ENGINE_SOURCES
     src/render/Blend.cpp
     src/render/ClippingRectangleNode.cpp
     src/render/DrawNode.cpp
+    src/render/FrameAnimation.cpp
     src/render/GLProgram.cpp
     src/render/GLProgramCache.cpp
     src/render/GLProgramState.cpp

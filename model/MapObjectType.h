@@ -1,5 +1,7 @@
-// Kinds of map objects, and the terrain class and shot kind of the player's craft.
+// Kinds of map objects with their tile-map type words, and the terrain class and shot kind of the player's craft.
 #pragma once
+
+#include <string_view>
 
 /// The kind of a map object; the numbers are those that events and stores carry.
 enum class MapObjectType : int
@@ -41,6 +43,26 @@ enum class MapObjectType : int
     RockWaterBig = 33,
     Coin = 34,
 };
+
+/// One row of the kinds table: the word of a tile-map object's "type" property that creates the kind (empty for
+/// kinds that only code creates: the player's craft, shots, a constant bridge's part, the rocket base, clouds,
+/// the jammer and birds), and whether the kind's class counts it as an enemy.
+struct MapObjectTypeInfo
+{
+    MapObjectType type;
+    std::string_view word;
+    bool enemy;
+};
+
+/// The whole table, from None (-1) to Coin (34), in order of value.
+const MapObjectTypeInfo* mapObjectTypeTable(int* count);
+/// The row of `type`; the None row for a value outside the table.
+const MapObjectTypeInfo& mapObjectTypeInfo(MapObjectType type);
+/// The kind that a tile-map type word creates first ("rocket" the rocket, "bridge_const" the constant bridge);
+/// None for an empty or unknown word. Words are matched exactly, case included.
+MapObjectType mapObjectTypeFromWord(std::string_view word);
+/// True when the class of `type` counts as an enemy for the collision rules (coin drop and enemy events).
+bool isEnemyMapObjectType(MapObjectType type);
 
 /// How the player's craft and its shots meet the terrain.
 enum class MovingType : int

@@ -4,6 +4,7 @@
 
 #include "engine/Animate.h"
 #include "engine/Animation.h"
+#include "engine/FrameAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -275,4 +276,30 @@ TEST_F(SpriteTest, FrameAnimationSwapsFramesThroughTheNodeHook)
     EXPECT_EQ(px(0, 0), kRed); // the original frame is back
     EXPECT_TRUE(s->isFrameDisplayed(f0));
     animate->release();
+}
+
+TEST_F(SpriteTest, FrameAnimationsByNameSkipMissingFramesAndAreNullWithoutAny)
+{
+    auto tex = rendertest::texture(2, 1, [](int x, int) { return x == 0 ? kRed : kGreen; });
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    SpriteFrame* red = SpriteFrame::createWithTexture(tex.get(), Rect(0, 0, 1, 1));
+    SpriteFrame* green = SpriteFrame::createWithTexture(tex.get(), Rect(1, 0, 1, 1));
+    cache->addSpriteFrame(red, "test/red.png");
+    cache->addSpriteFrame(green, "test/green.png");
+
+    Animation* anim = createAnimationWithFrameNames({"test/red.png", "test/none.png", "test/green.png"}, 0.2f, 3);
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->getFrames().size(), 2u);
+    EXPECT_EQ(anim->getFrames()[0]->getSpriteFrame(), red);
+    EXPECT_EQ(anim->getFrames()[1]->getSpriteFrame(), green);
+    EXPECT_FLOAT_EQ(anim->getDelayPerUnit(), 0.2f);
+    EXPECT_EQ(anim->getLoops(), 3u);
+
+    Animate* animate = createAnimateWithFrameNames({"test/green.png"}, 0.1f);
+    ASSERT_NE(animate, nullptr);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.1f);
+
+    EXPECT_EQ(createAnimationWithFrameNames({"test/none.png"}, 0.1f), nullptr);
+    EXPECT_EQ(createAnimateWithFrameNames({}, 0.1f), nullptr);
+    SpriteFrameCache::destroyInstance();
 }
