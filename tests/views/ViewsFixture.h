@@ -1,0 +1,63 @@
+// Shared set-up of the view tests: a headless engine at the design size with the built assets and the main
+// sheet, fresh stores in a temporary writable folder, and a real controller with its game model loaded.
+#pragma once
+
+#include "CustomEventListener.h"
+#include "GameController.h"
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PanelDigits;
+
+/// Writes the number of every custom event it hears.
+class EventLog : public CustomEventListener
+{
+public:
+    void onEvent(CustomEventType type, int value, float amount) override { events.push_back(static_cast<int>(type)); }
+    int count(int type) const;
+    std::vector<int> events;
+};
+
+class ViewsTest : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs `n` frames of 1/60 s.
+    void frames(int n);
+    /// Runs whole frames covering `seconds`.
+    void run(float seconds);
+    /// The game model loaded as the staged loading leaves it (stores, game, audio, language, data).
+    void loadGame();
+    /// Adds `node` to the running scene (so that its actions run and touches reach it).
+    void show(engine::Node* node);
+
+    /// True when `sprite` shows the sheet frame `name`.
+    static bool shows(const engine::Sprite* sprite, const std::string& name);
+    /// The digits a panel shows, read from the frames of its font ("?" for a digit that shows none of them).
+    static std::string digitsOf(const PanelDigits* panel);
+    /// The world position of the centre of `node`.
+    static engine::Vec2 centreOf(const engine::Node* node);
+    /// A touch that begins and ends at `at` (world points).
+    void tapAt(const engine::Vec2& at, int id = 1);
+    void tap(const engine::Node* node) { tapAt(centreOf(node)); }
+
+    std::filesystem::path m_root;
+    engine::Director* m_director = nullptr;
+    engine::Scene* m_scene = nullptr;
+    std::unique_ptr<GameController> m_controller;
+    EventLog m_events;
+};
