@@ -2,6 +2,8 @@
 // of play of the same class are in GameRules.cpp.
 #include "Game.h"
 
+#include <algorithm>
+
 #include "Storage.h"
 
 #include <cstdio>
@@ -333,6 +335,13 @@ void Game::unlockNextMission()
     {
         return;
     }
+    // The raid's and the tutorial's missions belong to no campaign: finishing one unlocks nothing (the search
+    // for a next mission would otherwise take it for the campaign's last and unlock the next campaign).
+    const auto& missions = campaign->getMissions();
+    if (std::none_of(missions.begin(), missions.end(), [mission](const auto& m) { return m.get() == mission; }))
+    {
+        return;
+    }
     if (Mission* next = m_campaigns->getNextMission(campaign, mission))
     {
         if (next->isUnlocked())
@@ -400,6 +409,7 @@ void Game::prepareLevel()
     m_inRescueZone = false;
     m_mapEnd = false;
     m_mapEndPending = false;
+    m_levelFinished = false;
 }
 
 void Game::loadLevelRaid()

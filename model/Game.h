@@ -226,5 +226,6 @@ private:
     std::unique_ptr<Mission> m_demoMission;
     bool m_godMode = false;
     bool m_mapEnd = false;
+    bool m_levelFinished = false; // the level ended with success: later crashes cost nothing
     bool m_mapEndPending = false; // the map end came while paused: settle it on resume
 };

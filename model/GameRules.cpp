@@ -154,6 +154,12 @@ void Game::playerCrashed()
         return;
     }
     Player& p = *m_player;
+    // The wreck of the last life, or a crash after the finish (the aircraft flying away), must not end the
+    // level a second time: no second result, no doubled statistics, no life lost after the finish.
+    if (p.lives < 1 || m_levelFinished)
+    {
+        return;
+    }
     if (p.refuelling)
     {
         p.refuelling = false;
@@ -506,6 +512,7 @@ void Game::recordLevelEnd(bool finished)
 
 void Game::levelFinished()
 {
+    m_levelFinished = true;
     recordLevelEnd(true);
     tell([](GameListener& l) { l.onLevelFinished(); });
     save();

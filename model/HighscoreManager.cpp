@@ -108,7 +108,9 @@ void HighscoreManager::load()
     const int rows = std::min(count, m_capacity);
     for (int i = 0; i < rows; ++i)
     {
-        m_rows.push_back(std::make_unique<HighscoreItem>(store->getName(i), store->getDate(i), store->getScores(i)));
+        // A score that is not a sound count would break the sort (a NaN compares false with everything).
+        const float scores = store->getCountForKey(StorageHighscore::getKey(i), 0.0f);
+        m_rows.push_back(std::make_unique<HighscoreItem>(store->getName(i), store->getDate(i), scores));
     }
 }
 

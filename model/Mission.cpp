@@ -149,7 +149,8 @@ void Mission::setFinished(bool finished)
 
 void Mission::loadOrders()
 {
-    m_orders = Storage::getInstance()->getIntegerForKey(key("pMissionOrders"), 0);
+    // Stars are 0 to 3 however the store was edited, so the campaign's totals cannot overflow.
+    m_orders = Storage::getInstance()->getIntegerInRangeForKey(key("pMissionOrders"), 0, 0, 3);
 }
 void Mission::saveOrders()
 {
@@ -157,7 +158,7 @@ void Mission::saveOrders()
 }
 void Mission::loadPoints()
 {
-    m_points = Storage::getInstance()->getFloatForKey(key("pMissionPoints"), 0.0f);
+    m_points = Storage::getInstance()->getCountForKey(key("pMissionPoints"), 0.0f);
 }
 void Mission::savePoints()
 {

@@ -103,10 +103,10 @@ void StatisticsManager::load()
 {
     StatisticsStorage* store = StatisticsStorage::getInstance();
     store->load();
-    forEachCounter(*this, [store](const char* key, float& value) { value = store->getFloatForKey(key, 0.0f); });
+    forEachCounter(*this, [store](const char* key, float& value) { value = store->getCountForKey(key, 0.0f); });
     for (int kind : kPersistedKinds)
     {
-        destroys[kind] = store->getFloatForKey(destroysKey(kind), 0.0f);
+        destroys[kind] = store->getCountForKey(destroysKey(kind), 0.0f);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/FileUtils.h"
 
+#include <algorithm>
+#include <cmath>
+
 StorageBase::StorageBase(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string StorageBase::getFullPath() const
@@ -81,6 +84,41 @@ std::string StorageBase::getStringForKey(const std::string& key, const std::stri
 {
     const engine::Value* v = find(key);
     return v ? v->asString() : defaultValue;
+}
+
+float StorageBase::getCountForKey(const std::string& key, float defaultValue, float max)
+{
+    const engine::Value* v = find(key);
+    if (!v)
+    {
+        return defaultValue;
+    }
+    // Judged as a double: a stored real beyond the float range must not turn into an infinity first.
+    const double stored = v->asDouble();
+    const bool outOfShape = !std::isfinite(stored) || stored < 0.0 || stored > static_cast<double>(max);
+    const float sound = std::isfinite(stored) ? static_cast<float>(std::clamp(stored, 0.0, static_cast<double>(max)))
+                                              : 0.0f;
+    if (outOfShape)
+    {
+        setFloatForKey(key, sound);
+    }
+    return sound;
+}
+
+int StorageBase::getIntegerInRangeForKey(const std::string& key, int defaultValue, int low, int high)
+{
+    const engine::Value* v = find(key);
+    if (!v)
+    {
+        return defaultValue;
+    }
+    const int stored = v->asInt();
+    const int sound = std::clamp(stored, low, high);
+    if (sound != stored)
+    {
+        setIntegerForKey(key, sound);
+    }
+    return sound;
 }
 
 void StorageBase::setIntegerForKey(const std::string& key, int value)

@@ -30,6 +30,16 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue) const;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
 
+    /// The largest count a store holds: the greatest float below 2^31, so every count converts to an int.
+    static constexpr float kMaxCount = 2147483520.0f;
+    /// The number under `key` read as a count, which is never negative: a stored value that is not a finite
+    /// number, or lies below 0, reads as 0, and one above `max` reads as `max`; an absent key gives
+    /// `defaultValue`. A stored value out of shape is put right in the map, so the next save writes it sound.
+    float getCountForKey(const std::string& key, float defaultValue, float max = kMaxCount);
+    /// The integer under `key` held within `low` ... `high`; an absent key gives `defaultValue`. A stored value
+    /// out of range is put right in the map, so the next save writes it sound.
+    int getIntegerInRangeForKey(const std::string& key, int defaultValue, int low, int high);
+
     /// Store a value; the store counts as changed only when the stored value differs.
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);

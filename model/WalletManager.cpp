@@ -23,7 +23,9 @@ void WalletManager::spend(float amount)
 
 void WalletManager::load()
 {
-    coins = Storage::getInstance()->getFloatForKey(kCoinsKey, 0.0f);
+    // A damaged balance (not a number, negative, or past the integer range) loads as a sound one: a NaN
+    // would fail every price comparison and so make every aircraft unavailable.
+    coins = Storage::getInstance()->getCountForKey(kCoinsKey, 0.0f);
 }
 
 void WalletManager::save()

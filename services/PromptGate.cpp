@@ -2,6 +2,23 @@
 
 #include "StorageConfig.h"
 
+#include <limits>
+
+namespace
+{
+
+// A counter stops at the top of its range: a store edited to hold the largest int must not wrap it around
+// to a negative count that would never reach a step again.
+void countOne(int& counter)
+{
+    if (counter < std::numeric_limits<int>::max())
+    {
+        ++counter;
+    }
+}
+
+} // namespace
+
 void PromptGate::init()
 {
     StorageConfig* config = StorageConfig::getInstance();
@@ -37,7 +54,7 @@ void PromptGate::updateLaunches()
 {
     if (m_stopped)
         return;
-    ++m_launchesCounter;
+    countOne(m_launchesCounter);
     save();
 }
 
@@ -45,7 +62,7 @@ void PromptGate::updateGames()
 {
     if (m_stopped)
         return;
-    ++m_gamesCounter;
+    countOne(m_gamesCounter);
     save();
 }
 
@@ -59,7 +76,7 @@ void PromptGate::postpone()
 {
     if (m_stopped)
         return;
-    ++m_postponeCounter;
+    countOne(m_postponeCounter);
     // At the last step, or at a stored step beyond it, there is nowhere to move on to.
     if (m_currentStep >= static_cast<int>(m_steps.size()) - 1)
     {

@@ -202,6 +202,69 @@ TEST_F(GameRulesTest, LivesWithAndWithoutRescues)
     }
 }
 
+TEST_F(GameRulesTest, CrashesAfterTheLevelEndedChangeNothing)
+{
+    writeStage(1, MissionTarget::DESTROY_ALL_BRIDGES, 0);
+    // The wreck of the last life, and the aircraft flying away after the finish, may still hit something.
+    const std::vector<std::pair<const char*, std::function<void(GameFixture&)>>> endings = {
+        {"last life lost",
+         [](GameFixture& f)
+         {
+             for (int i = 0; i < 3; ++i)
+             {
+                 f.send(E::PlayerCrashed);
+             }
+         }},
+        {"stage finished", [](GameFixture& f) { f.send(E::PlayerLeftMap); }},
+    };
+    for (const auto& [name, end] : endings)
+    {
+        SCOPED_TRACE(name);
+        startStage();
+        end(*this);
+        const float failed = game->getStatisticsManager()->missionsFailed;
+        const float completed = game->getStatisticsManager()->missionsCompleted;
+        const int lives = player().lives;
+        ASSERT_FALSE(game->isStarted());
+        clearLogs();
+        send(E::PlayerCrashed);
+        send(E::PlayerCrashed);
+        EXPECT_EQ(hooks.log, std::vector<std::string>{}) << "no second result";
+        EXPECT_EQ(events.events, (std::vector<int>{ev(E::PlayerCrashed), ev(E::PlayerCrashed)}));
+        EXPECT_EQ(player().lives, lives);
+        EXPECT_EQ(game->getStatisticsManager()->missionsFailed, failed);
+        EXPECT_EQ(game->getStatisticsManager()->missionsCompleted, completed);
+    }
+    // A continue after the last life brings crashes back into play.
+    startStage();
+    for (int i = 0; i < 3; ++i)
+    {
+        send(E::PlayerCrashed);
+    }
+    game->continueGame();
+    clearLogs();
+    send(E::PlayerCrashed);
+    EXPECT_EQ(hooks.log, (std::vector<std::string>{"crashed", "continue"}));
+    EXPECT_EQ(player().lives, 2);
+}
+
+TEST_F(GameRulesTest, RaidAndTutorialUnlockNoCampaign)
+{
+    for (auto start : {&GameFixture::startRaid, &GameFixture::startTutorial})
+    {
+        (this->*start)();
+        game->unlockNextMission();
+        send(E::PlayerLeftMap);
+        for (CampaignId id : {2, 3})
+        {
+            const Campaign* campaign = game->getCampaignsManager()->getCampaign(id);
+            EXPECT_FALSE(campaign->isUnlocked()) << id;
+            EXPECT_FALSE(campaign->getMission(0)->isUnlocked()) << id;
+        }
+        EXPECT_FALSE(game->getCampaignsManager()->getCampaign(1)->getMission(1)->isUnlocked());
+    }
+}
+
 TEST_F(GameRulesTest, EmptyTankCostsALifeUnlessInvulnerable)
 {
     writeStage(1, MissionTarget::DESTROY_ALL_BRIDGES, 3);

@@ -6,6 +6,8 @@
 #include "platform/DesktopActivity.h"
 #include "platform/JavaBridge.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -122,6 +124,26 @@ TEST_F(PromptGateTest, AStoredStepAtOrPastTheLastStopsOnPostpone)
         EXPECT_EQ(rating->isStopped(), c.stopsOnPostpone) << "step " << c.storedStep;
         EXPECT_EQ(config->getBoolForKey("rS", false), c.stopsOnPostpone);
     }
+}
+
+TEST_F(PromptGateTest, CountersAtTheTopOfTheirRangeStayThere)
+{
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const char* prefix : {"r", "s"})
+    {
+        config->setIntegerForKey(std::string(prefix) + "LC", kTop);
+        config->setIntegerForKey(std::string(prefix) + "GC", kTop);
+    }
+    launch();
+    games(2);
+    for (PromptGate* gate : std::initializer_list<PromptGate*>{rating.get(), sharing.get()})
+    {
+        EXPECT_EQ(gate->getLaunchesCounter(), kTop);
+        EXPECT_EQ(gate->getGamesCounter(), kTop);
+    }
+    EXPECT_EQ(config->getIntegerForKey("rLC", 0), kTop);
+    EXPECT_EQ(config->getIntegerForKey("sGC", 0), kTop);
+    EXPECT_TRUE(rating->isRatingReady()) << "a full counter still counts as reached";
 }
 
 TEST_F(PromptGateTest, StoppedGatesCountNothingAndReadNothing)
