@@ -56,7 +56,10 @@ enum class LanguageType
 /// mouse, touch, keys, game pads) and the input script's commands for frame N are delivered; then
 /// Director::mainLoop(1/60) runs (it does nothing while the director's animation is stopped), the frame is
 /// presented, and every N-th frame of --screenshot-every is written as "frame_%06d.png". The loop stops when
-/// the director is ended, the window is closed, the script says "quit", or the frame limit is reached. In a
+/// the director is ended, the window is closed, the script says "quit", the frame limit is reached, or a
+/// termination signal (SIGTERM, SIGINT, SIGHUP) arrives; in every case the delegate's applicationWillTerminate
+/// runs after it. At the start of a run the writable directory is rid of temporary files left by writes that
+/// were killed (FileUtils::removeLeftoverTemporaries). In a
 /// window the frames are paced by the clock at 60 Hz; headless they run back to back with the same fixed dt.
 class Application
 {

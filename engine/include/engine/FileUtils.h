@@ -28,7 +28,10 @@ namespace engine
 /// as text and data as the decoded bytes in a text. A file that exists but is not a readable property list
 /// of the expected root (truncated, not XML, empty) reads as empty; when it lies in the writable directory it
 /// is also set aside as "<name>.damaged-<n>" (first free n from 1) so that a later save cannot overwrite what
-/// may still be recovered by hand.
+/// may still be recovered by hand; one line on standard error names the file and where its bytes were kept.
+///
+/// A text that XML cannot hold (control characters other than tab, line feed and carriage return, or bytes
+/// that are not UTF-8) is written as a data element, which reads back as the same text.
 class FileUtils
 {
 public:
@@ -106,12 +109,20 @@ public:
     /// Renames a file (replacing the target); true on success.
     bool renameFile(const std::string& from, const std::string& to);
 
+    /// Sets a damaged file of the writable directory aside as "<name>.damaged-<n>" (first free n from 1),
+    /// never replacing an earlier one, and says so in one line on standard error. Returns where its bytes
+    /// now are; empty when `fullPath` is no regular file of the writable directory or it could not be moved.
+    std::string setAsideDamaged(const std::string& fullPath);
+    /// Removes the temporary files that atomic writes into the writable directory left behind when the
+    /// program was killed mid-write; those of another running process are kept. Call it at launch, before
+    /// the first write. Returns how many were removed.
+    int removeLeftoverTemporaries();
+
 private:
     FileUtils();
     void ensureDefaultSearchPaths();
     std::string resolve(const std::string& filename);
     std::string writableDirectory();
-    void setAsideDamaged(const std::string& fullPath);
     /// Reads and parses a property-list file; a damaged one is set aside. Defined and used in FileUtils.cpp.
     template <class T>
     T readPropertyList(const std::string& filename, bool (*parse)(std::string_view, T&), ReadStatus* status);

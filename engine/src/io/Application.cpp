@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -38,6 +39,40 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr uint8_t kBlank[4] = {16, 16, 24, 255};
 
 const char* const kProgram = "harrowfell";
+
+// Set by a termination signal; the frame loop ends at its next check, so the game shuts down (and saves) as
+// when the window is closed.
+volatile std::sig_atomic_t s_stopSignal = 0;
+
+void onStopSignal(int signal) { s_stopSignal = signal; }
+
+/// Catches the termination signals for the length of a run and restores the former handlers after it.
+class StopSignals
+{
+public:
+    StopSignals()
+    {
+        s_stopSignal = 0;
+        struct sigaction action{};
+        action.sa_handler = &onStopSignal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &action, &_saved[i]);
+    }
+    ~StopSignals()
+    {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &_saved[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    static bool arrived() { return s_stopSignal != 0; }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction _saved[std::size(kSignals)]{};
+};
 
 std::string lower(std::string s)
 {
@@ -166,6 +201,8 @@ int Application::run(const ApplicationOptions& options)
         }
         files->setWritablePath(dir);
     }
+    // A save killed between writing and renaming left its temporary file behind.
+    files->removeLeftoverTemporaries();
     if (options.screenshotEvery > 0 && !files->createDirectory(absolutePath(options.outDir)))
     {
         std::cerr << kProgram << ": cannot create the screenshot directory " << options.outDir << "\n";
@@ -189,6 +226,8 @@ int Application::run(const ApplicationOptions& options)
     if (_delegate)
         _delegate->initGLContextAttrs();
 
+    // Installed before the window opens, so that SDL leaves these signals to us.
+    StopSignals stopSignals;
     _backend.reset();
     if (!options.headless)
     {
@@ -243,13 +282,13 @@ int Application::run(const ApplicationOptions& options)
                     break;
             }
         }
-        if (_quit || director->isEnded())
+        if (_quit || director->isEnded() || StopSignals::arrived())
             break;
         director->mainLoop(kFrameTime);
         _backend->present(*_renderer);
         if (options.screenshotEvery > 0 && _frame % options.screenshotEvery == 0 && !writeScreenshot(_frame))
             screenshotsOk = false;
-        if (_quit || director->isEnded())
+        if (_quit || director->isEnded() || StopSignals::arrived())
             break;
         _backend->waitForNextFrame();
     }

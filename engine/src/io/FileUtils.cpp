@@ -4,8 +4,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -246,31 +249,69 @@ std::string FileUtils::getWritablePath()
 
 void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
 
-void FileUtils::setAsideDamaged(const std::string& fullPath)
+std::string FileUtils::setAsideDamaged(const std::string& fullPath)
 {
     if (!statIs(fullPath, S_IFREG))
-        return;
+        return {};
     std::string writable = writableDirectory();
     if (fullPath.compare(0, writable.size(), writable) != 0)
-        return;
-    for (int n = 1; n < 1000; ++n)
+        return {};
+    std::string kept;
+    for (int n = 1; n < 1000 && kept.empty(); ++n)
     {
         std::string target = fullPath + ".damaged-" + std::to_string(n);
         // link() refuses an existing target, so an earlier damaged copy is never replaced.
         if (::link(fullPath.c_str(), target.c_str()) == 0)
         {
             ::unlink(fullPath.c_str());
-            return;
+            kept = target;
         }
-        if (errno == EEXIST)
-            continue;
-        // No hard links on this file system: fall back to a checked rename.
-        if (::access(target.c_str(), F_OK) != 0)
+        else if (errno != EEXIST && ::access(target.c_str(), F_OK) != 0)
         {
-            ::rename(fullPath.c_str(), target.c_str());
-            return;
+            // No hard links on this file system: fall back to a checked rename.
+            if (::rename(fullPath.c_str(), target.c_str()) != 0)
+                break;
+            kept = target;
         }
     }
+    if (kept.empty())
+        std::fprintf(stderr, "harrowfell: %s is damaged and could not be set aside\n", fullPath.c_str());
+    else
+        std::fprintf(stderr, "harrowfell: %s is damaged; its bytes were kept as %s\n", fullPath.c_str(),
+                     kept.c_str());
+    return kept;
+}
+
+int FileUtils::removeLeftoverTemporaries()
+{
+    const std::string dir = writableDirectory();
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing))
+    {
+        // Temporary names are "<target>.tmp-<pid>-<n>" (see writeDataToFile).
+        const std::string name = entry->d_name;
+        const size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0)
+            continue;
+        const char* p = name.c_str() + mark + 5;
+        char* end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(p, &end, 10);
+        if (errno != 0 || end == p || *end != '-' || pid <= 0 || end[1] == '\0' ||
+            std::strspn(end + 1, "0123456789") != std::strlen(end + 1))
+            continue;
+        // A save of another game running on the same directory may be under way: leave its file alone.
+        if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        const std::string path = dir + name;
+        if (statIs(path, S_IFREG) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 template <class T>

@@ -208,6 +208,58 @@ std::string floatText(float f)
 
 void indent(std::string& out, int depth) { out.append(static_cast<size_t>(depth), '\t'); }
 
+// True when the text can stand in an XML 1.0 document: well-formed UTF-8 without the control characters
+// XML forbids (all below 0x20 but tab, line feed and carriage return), nor U+FFFE and U+FFFF.
+bool fitsXml(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+        {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+        {
+            length = 2;
+            code = c & 0x1F;
+        }
+        else if (c >= 0xE0 && c <= 0xEF)
+        {
+            length = 3;
+            code = c & 0x0F;
+        }
+        else if (c >= 0xF0 && c <= 0xF4)
+        {
+            length = 4;
+            code = c & 0x07;
+        }
+        else
+            return false;
+        if (i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE ||
+            code == 0xFFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 void write(std::string& out, const Value& v, int depth);
 
 void writeScalar(std::string& out, const char* tag, const std::string& text)
@@ -249,7 +301,13 @@ void write(std::string& out, const Value& v, int depth)
         writeScalar(out, "real", realText(v.asDouble()));
         break;
     case Value::Type::STRING:
-        writeScalar(out, "string", v.asString());
+        // A text XML cannot hold (a NUL, other control bytes, bytes that are not UTF-8) goes as data, which
+        // reads back as the same text: a character reference would leave the file invalid, and a reader
+        // would cut the text at a NUL.
+        if (fitsXml(v.asString()))
+            writeScalar(out, "string", v.asString());
+        else
+            writeScalar(out, "data", encodeBase64(v.asString()));
         break;
     case Value::Type::VECTOR:
         out += "<array>\n";

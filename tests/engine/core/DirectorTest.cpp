@@ -120,20 +120,41 @@ TEST_F(DirectorTest, FrameTicksThenDrawsAndStopsWhileAnimationIsStopped)
 
 TEST_F(DirectorTest, ResetTearsEverythingDown)
 {
-    Scheduler* before = director->getScheduler();
     Node* n = Node::create();
     scene->addChild(n);
     WeakPtr<Node> weak(n);
-    int calls = 0;
-    n->schedule([&](float) { ++calls; }, "t");
+    int nodeCalls = 0;
+    n->schedule([&](float) { ++nodeCalls; }, "t");
+    // What was handed to the old scheduler directly, with no node behind it, must go with it as well.
+    Scheduler* before = director->getScheduler();
+    int token = 0;
+    int plainCalls = 0;
+    int mainThreadCalls = 0;
+    before->schedule([&](float) { ++plainCalls; }, &token, 0.0f, false, "plain");
+    before->runOnMainThread([&] { ++mainThreadCalls; });
+    before->setTimeScale(0.5f);
+
     director->end();
     director->reset();
     EXPECT_EQ(weak.get(), nullptr);
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_FALSE(director->isEnded());
-    EXPECT_NE(director->getScheduler(), before);
-    frames(1);
-    EXPECT_EQ(calls, 0);
+    Scheduler* after = director->getScheduler();
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->isScheduled("plain", &token));
+    EXPECT_EQ(after->getTimeScale(), 1.0f);
+
+    // The fresh director runs a new scene, its timers and its actions.
+    director->runWithScene(Scene::create());
+    Node* fresh = Node::create();
+    director->getRunningScene()->addChild(fresh);
+    int actionCalls = 0;
+    fresh->runAction(CallFunc::create([&] { ++actionCalls; }));
+    frames(2);
+    EXPECT_EQ(nodeCalls, 0);
+    EXPECT_EQ(plainCalls, 0);
+    EXPECT_EQ(mainThreadCalls, 0);
+    EXPECT_EQ(actionCalls, 1);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "engine/EventListenerTouch.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -126,6 +128,42 @@ TEST_F(ApplicationTest, HeadlessRunCountsFramesAndTellsTheDelegate)
     EXPECT_EQ(delegate.terminated, 1);
     EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), dir / "data/");
     EXPECT_EQ(Director::getInstance()->getRenderer(), nullptr) << "the renderer must not outlive the run";
+}
+
+TEST_F(ApplicationTest, TerminationSignalEndsTheRunThroughTheDelegate)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(signal);
+        Application app(&delegate);
+        delegate.terminated = 0;
+        static int token = 0;
+        delegate.onLaunch = [signal]
+        {
+            Director::getInstance()->getScheduler()->schedule([signal](float) { std::raise(signal); }, &token, 0.0f,
+                                                              0, 0.05f, false, "signal");
+        };
+        options.frames = 600;
+        EXPECT_EQ(app.run(options), 0);
+        EXPECT_LT(app.getFrameNumber(), 10) << "the loop ends at the frame after the signal";
+        EXPECT_EQ(delegate.terminated, 1);
+        Director::getInstance()->reset();
+    }
+    // The handlers are the former ones again after the run.
+    struct sigaction now{};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST_F(ApplicationTest, LeftoverTemporariesOfAKilledSaveGoAtLaunch)
+{
+    std::filesystem::create_directories(dir / "data");
+    const std::string leftover = dir / "data/UserData.dat.tmp-1073741823-4";
+    std::ofstream(leftover) << "half a save";
+    Application app(&delegate);
+    options.frames = 1;
+    EXPECT_EQ(app.run(options), 0);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(ApplicationTest, FailedLaunchEndsWithExitCodeOne)

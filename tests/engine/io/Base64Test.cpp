@@ -1,4 +1,4 @@
-// The base64 decoder shared by property-list data and tile-map layers.
+// The base64 coder shared by property-list data and tile-map layers.
 #include "io/Base64.h"
 
 #include <gtest/gtest.h>
@@ -41,5 +41,21 @@ TEST(Base64, DecodesWellFormedTextAndRefusesMalformedEnds)
         {
             EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes) << c.name;
         }
+    }
+}
+
+TEST(Base64, EncodingReadsBackForEveryTailLength)
+{
+    EXPECT_EQ(engine::encodeBase64("A"), "QQ==");
+    EXPECT_EQ(engine::encodeBase64("AB"), "QUI=");
+    EXPECT_EQ(engine::encodeBase64("ABC"), "QUJD");
+    EXPECT_EQ(engine::encodeBase64(""), "");
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+    {
+        bytes += static_cast<char>(i);
+        std::vector<uint8_t> back;
+        ASSERT_TRUE(engine::decodeBase64(engine::encodeBase64(bytes), back)) << i;
+        EXPECT_EQ(std::string(back.begin(), back.end()), bytes) << i;
     }
 }

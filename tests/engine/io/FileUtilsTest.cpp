@@ -7,6 +7,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using engine::FileUtils;
@@ -157,17 +159,61 @@ TEST_F(FileUtilsTest, FailedWriteKeepsTheOldFile)
     EXPECT_TRUE(std::filesystem::is_directory(data / "adir"));
 }
 
-TEST_F(FileUtilsTest, ReadOnlyDirectoryRefusesTheWrite)
+TEST_F(FileUtilsTest, AParentThatIsAFileRefusesTheWriteEvenForRoot)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
-    std::string dir = data / "ro";
-    std::filesystem::create_directory(dir);
-    ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{"a", Value(1)}}, dir + "/f.dat"));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(files->writeValueMapToFile(ValueMap{{"a", Value(2)}}, dir + "/f.dat"));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-    EXPECT_EQ(files->getValueMapFromFile(dir + "/f.dat").at("a").asInt(), 1);
+    // No permission bits involved, so the write fails for root as well: the path runs through a regular file.
+    std::string blocker = data / "UserData.dat";
+    writeRaw(blocker, "keep me");
+    EXPECT_FALSE(files->writeValueMapToFile(ValueMap{{"a", Value(2)}}, blocker + "/f.dat"));
+    EXPECT_FALSE(files->writeStringToFile("text", blocker + "/deeper/f.dat"));
+    EXPECT_EQ(readRaw(blocker), "keep me");
+    EXPECT_EQ(entriesIn(data.path()), 1u) << "nothing was left beside it";
+}
+
+TEST_F(FileUtilsTest, SettingADamagedFileAsideSaysSoInOneLine)
+{
+    std::string path = data / "UserStats.dat";
+    writeRaw(path, "<plist><dict>");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(files->getValueMapFromFile(path).empty());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "harrowfell: " + path + " is damaged; its bytes were kept as " + path + ".damaged-1\n");
+
+    writeRaw(path, "junk");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(files->setAsideDamaged(path), path + ".damaged-2");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "harrowfell: " + path + " is damaged; its bytes were kept as " + path + ".damaged-2\n");
+    EXPECT_EQ(readRaw(path + ".damaged-2"), "junk");
+
+    // Only files of the writable directory are moved, and nothing is said about the others.
+    TempDir elsewhere;
+    writeRaw(elsewhere / "f.dat", "junk");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(files->setAsideDamaged(elsewhere / "f.dat"), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(readRaw(elsewhere / "f.dat"), "junk");
+}
+
+TEST_F(FileUtilsTest, LeftoverTemporariesGoAtLaunchButNotThoseOfALiveGame)
+{
+    // What a save killed between writing and renaming leaves, and names that only look alike.
+    const std::string dead = std::to_string(0x3fffffff); // above any pid the kernel hands out
+    const std::string mine = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());
+    for (const std::string& name : {"UserData.dat.tmp-" + dead + "-1", "UserConfig.dat.tmp-" + dead + "-17",
+                                    "UserData.dat.tmp-" + mine + "-3", "UserScores.dat.tmp-" + live + "-2",
+                                    std::string("notes.tmp-12"), std::string("UserData.dat.tmp-x-1"),
+                                    std::string("UserData.dat")})
+        writeRaw(data / name, "x");
+    std::filesystem::create_directory(data / ("dir.tmp-" + dead + "-1"));
+
+    EXPECT_EQ(files->removeLeftoverTemporaries(), 3);
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(data.path()))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"UserScores.dat.tmp-" + live + "-2", "notes.tmp-12",
+                                           "UserData.dat.tmp-x-1", "UserData.dat", "dir.tmp-" + dead + "-1"}));
 }
 
 TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)

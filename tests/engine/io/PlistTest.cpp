@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -47,6 +48,40 @@ TEST(Plist, TextsSurviveEscapingAndUnicode)
 
     ValueMap back = roundTrip(map);
     EXPECT_EQ(back, map);
+}
+
+TEST(Plist, TextsThatXmlCannotHoldReadBackWholeFromAValidFile)
+{
+    const std::string texts[] = {
+        std::string("a\0b", 3),
+        std::string("\0", 1),
+        "bell\x07 and escape\x1b",
+        "\xff\xfe not UTF-8",
+        "cut \xc3",              // a sequence broken off at the end
+        "\xed\xa0\x80 surrogate", // U+D800 is no character
+        "\xef\xbf\xbe",           // U+FFFE
+        "\xc0\xaf overlong",
+    };
+    ValueMap map;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        map["k" + std::to_string(i)] = Value(texts[i]);
+    map["plain"] = Value("Zażółć\r\n\ttab");
+
+    const std::string xml = FileUtils::serializeValueMap(map);
+    // Nothing XML 1.0 forbids: no raw control bytes, no references to them, nothing that is not UTF-8.
+    for (unsigned char c : xml)
+        EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\n') << "raw byte " << int(c);
+    for (size_t at = xml.find("&#"); at != std::string::npos; at = xml.find("&#", at + 1))
+    {
+        const int code = std::atoi(xml.c_str() + at + 2);
+        EXPECT_TRUE(code == 9 || code == 10 || code == 13) << xml.substr(at, 6);
+    }
+    EXPECT_EQ(xml.find("\xff"), std::string::npos);
+    EXPECT_NE(xml.find("<string>Zażółć&#13;\n\ttab</string>"), std::string::npos) << "texts XML holds stay texts";
+
+    ValueMap back = roundTrip(map);
+    EXPECT_EQ(back, map);
+    EXPECT_EQ(back["k0"].asString().size(), 3u);
 }
 
 TEST(Plist, NumbersReadBackExactly)
