@@ -65,13 +65,13 @@ bool DesktopActivity::isBannerShown() const
 std::vector<std::string> DesktopActivity::getAnalyticsEvents() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_events;
+    return m_events.list();
 }
 
 std::vector<std::string> DesktopActivity::getNotices() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_notices;
+    return m_notices.list();
 }
 
 void DesktopActivity::raise(double delay, const char* native)
@@ -141,7 +141,7 @@ void DesktopActivity::logEvent(const std::string& text)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(text);
+        m_events.push(text);
     }
     if (m_config.dataDir.empty())
         return;
@@ -153,7 +153,7 @@ void DesktopActivity::tell(const std::string& text)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_notices.push_back(text);
+        m_notices.push(text);
     }
     if (m_config.notice)
         m_config.notice(text);

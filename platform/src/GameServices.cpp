@@ -1,7 +1,13 @@
 #include "platform/GameServices.h"
 
+#include "engine/FileUtils.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform
@@ -33,6 +39,16 @@ std::string escapeName(const std::string& name)
     return out;
 }
 
+const char* const kStoreHeader = "harrowfell-game-services 1";
+
+// Steps are kept finite: an endless total is the most there is, a NaN counts nothing.
+double finiteSteps(double steps)
+{
+    if (std::isnan(steps))
+        return 0;
+    return std::clamp(steps, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+}
+
 bool unescapeName(const std::string& text, std::string& out)
 {
     out.clear();
@@ -52,6 +68,17 @@ bool unescapeName(const std::string& text, std::string& out)
         i += 2;
     }
     return !out.empty();
+}
+
+// The steps of an achievement; a file written before steps were kept finite may hold "inf" or "nan".
+bool readSteps(const std::string& text, double& steps)
+{
+    char* end = nullptr;
+    steps = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0')
+        return false;
+    steps = finiteSteps(steps);
+    return true;
 }
 
 } // namespace
@@ -84,13 +111,13 @@ GameServices* GameServices::getInstance()
 void GameServices::record(std::string call)
 {
     std::lock_guard<std::mutex> lock(m_state);
-    m_calls.push_back(std::move(call));
+    m_calls.push(std::move(call));
 }
 
 std::vector<std::string> GameServices::getCalls() const
 {
     std::lock_guard<std::mutex> lock(m_state);
-    return m_calls;
+    return m_calls.list();
 }
 
 void GameServices::clearCalls()
@@ -302,7 +329,7 @@ void GameServices::incrementAchievement(const std::string& achievement, double s
             if (signedIn)
             {
                 Achievement& a = m_achievements[achievement];
-                a.steps += steps;
+                a.steps = finiteSteps(a.steps + finiteSteps(steps));
                 total = a.steps;
                 reached = !a.unlocked && a.steps >= m_config.incrementTarget;
                 a.unlocked = a.unlocked || reached;
@@ -432,22 +459,16 @@ bool GameServices::saveLocked() const
     if (m_failSaves)
         return false;
     std::ostringstream out;
-    out << "harrowfell-game-services 1\n";
+    // Steps are written with every digit they have, so they read back as the same number.
+    out.precision(std::numeric_limits<double>::max_digits10);
+    out << kStoreHeader << "\n";
     out << "player " << (m_knownPlayer ? 1 : 0) << "\n";
     for (const auto& [name, score] : m_scores)
         out << "score " << escapeName(name) << " " << score << "\n";
     for (const auto& [name, a] : m_achievements)
         out << "achievement " << escapeName(name) << " " << (a.unlocked ? 1 : 0) << " " << a.steps << "\n";
-    // Write beside the file and rename over it, so a crash leaves the old or the new file whole.
-    const std::string temp = m_config.storePath + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << out.str();
-        file.flush();
-        if (!file)
-            return false;
-    }
-    return std::rename(temp.c_str(), m_config.storePath.c_str()) == 0;
+    // The engine's atomic writer: a unique temporary name, flushed to disk, renamed over the old file.
+    return engine::FileUtils::getInstance()->writeStringToFile(out.str(), m_config.storePath);
 }
 
 void GameServices::loadLocked()
@@ -455,35 +476,65 @@ void GameServices::loadLocked()
     if (m_config.storePath.empty())
         return;
     std::ifstream file(m_config.storePath, std::ios::binary);
+    if (!file)
+        return; // no file yet: start empty
+    bool damaged = false;
     std::string line;
-    if (!file || !std::getline(file, line) || line != "harrowfell-game-services 1")
-        return; // missing or not ours: start empty, the next save writes a good file
-    while (std::getline(file, line))
+    auto next = [&file, &line]
+    {
+        if (!std::getline(file, line))
+            return false;
+        // A file edited on another system may end its lines with a carriage return as well.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return true;
+    };
+    // A file that is not ours (or empty) is read no further; in ours, every line that reads counts.
+    const bool ours = next() && line == kStoreHeader;
+    damaged = !ours;
+    while (ours && next())
     {
         std::istringstream in(line);
         std::string kind;
         std::string rawName;
         std::string name;
-        in >> kind;
+        std::string rest;
+        if (!(in >> kind))
+            continue; // a blank line
+        bool read = false;
         if (kind == "player")
         {
             int known = 0;
-            if (in >> known)
+            read = static_cast<bool>(in >> known);
+            if (read)
                 m_knownPlayer = known != 0;
         }
         else if (kind == "score")
         {
             long score = 0;
-            if (in >> rawName >> score && unescapeName(rawName, name))
+            read = in >> rawName >> score && unescapeName(rawName, name);
+            if (read)
                 m_scores[name] = score;
         }
         else if (kind == "achievement")
         {
             int unlocked = 0;
+            std::string stepsText;
             double steps = 0;
-            if (in >> rawName >> unlocked >> steps && unescapeName(rawName, name))
+            read = in >> rawName >> unlocked >> stepsText && unescapeName(rawName, name) &&
+                   readSteps(stepsText, steps);
+            if (read)
                 m_achievements[name] = Achievement{unlocked != 0, steps};
         }
+        if (!read || in >> rest)
+            damaged = true;
+    }
+    if (damaged)
+    {
+        // What could be read stays in use; the file itself is kept aside, so the next save cannot destroy
+        // what the lines that did not read may still hold.
+        file.close();
+        engine::FileUtils::getInstance()->setAsideDamaged(m_config.storePath);
     }
 }
 

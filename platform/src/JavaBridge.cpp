@@ -104,12 +104,12 @@ std::optional<JavaValue> JavaBridge::callStaticMethod(const std::string& classNa
         std::string call = key(className, name, signature);
         for (const JavaValue& a : args)
             call += " " + describe(a);
-        m_calls.push_back(call);
+        m_calls.push(call);
         auto it = m_methods.find(key(className, name, signature));
         if (it == m_methods.end() || !argumentsMatch(signature, args))
         {
             if (logMissing)
-                m_errors.push_back("Failed to find static method id of " + name + " in class " + className);
+                m_errors.push("Failed to find static method id of " + name + " in class " + className);
             return std::nullopt;
         }
         method = it->second;
@@ -164,13 +164,13 @@ bool JavaBridge::callNative(const std::string& className, const std::string& nam
 std::vector<std::string> JavaBridge::getCalls() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_calls;
+    return m_calls.list();
 }
 
 std::vector<std::string> JavaBridge::getErrors() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_errors;
+    return m_errors.list();
 }
 
 void JavaBridge::clearRecords()

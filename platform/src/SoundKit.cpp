@@ -64,7 +64,7 @@ SoundKit::~SoundKit()
 
 void SoundKit::record(std::string call)
 {
-    m_calls.push_back(std::move(call));
+    m_calls.push(std::move(call));
 }
 
 bool SoundKit::init(const SoundKitConfig& config)

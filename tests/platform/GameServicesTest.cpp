@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/FileUtils.h"
+
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 using platform::CallbackQueue;
@@ -120,39 +125,102 @@ TEST(GameServices, SignedOutRequestsAndInjectedFailures)
     EXPECT_EQ(gs.getCalls(), (std::vector<std::string>{"submitScore RAID 5", "unlockAchievement points100", "signIn"}));
 }
 
-TEST(GameServices, DamagedFileStartsEmptyAndAFailedSaveKeepsTheOldFile)
+// The store lives in the writable directory, where a damaged file may be set aside.
+class GameServicesStore : public ::testing::Test
 {
+protected:
+    void SetUp() override { engine::FileUtils::getInstance()->setWritablePath(dir.path()); }
+    void TearDown() override { engine::FileUtils::getInstance()->reset(); }
+
+    void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    std::string read(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void signIn(GameServices& gs)
+    {
+        gs.signIn(false);
+        gs.getQueue().advance(1);
+        gs.getQueue().pump();
+    }
+
     fixtures::TempDir dir;
     const std::string file = dir.file("GameServices.dat");
-    {
-        std::ofstream out(file);
-        out << "harrowfell-game-services 1\nscore RAID notanumber\nscore %ZZ 5\nachievement\nscore Campaign%201 77\n";
-    }
+};
+
+TEST_F(GameServicesStore, DamagedFileIsSetAsideAndWhatReadsStaysInUse)
+{
+    const std::string damaged =
+        "harrowfell-game-services 1\nscore RAID notanumber\nscore %ZZ 5\nachievement\nscore Campaign%201 77\n";
+    write(damaged);
+    ::testing::internal::CaptureStderr();
     GameServices gs(manual(file));
     gs.init();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(file + ".damaged-1"), std::string::npos);
     EXPECT_EQ(gs.getBestScore("RAID"), -1);
     EXPECT_EQ(gs.getBestScore("Campaign 1"), 77) << "good lines survive bad ones";
+    EXPECT_EQ(read(file + ".damaged-1"), damaged) << "the bytes are kept for the player";
 
-    gs.signIn(false);
-    gs.getQueue().advance(1);
-    gs.getQueue().pump();
-    gs.setFailSaves(true);
+    // The next save writes a sound file beside the copy set aside; a failed one leaves it as it was.
+    signIn(gs);
     gs.submitScore("RAID", 10);
     gs.getQueue().advance(1);
     gs.getQueue().pump();
-    EXPECT_EQ(gs.getBestScore("RAID"), 10);
+    gs.setFailSaves(true);
+    gs.submitScore("RAID", 20);
+    gs.getQueue().advance(1);
+    gs.getQueue().pump();
+    EXPECT_EQ(gs.getBestScore("RAID"), 20);
     GameServices reread(manual(file));
     reread.init();
-    EXPECT_EQ(reread.getBestScore("RAID"), -1);
+    EXPECT_EQ(reread.getBestScore("RAID"), 10);
     EXPECT_EQ(reread.getBestScore("Campaign 1"), 77);
+    EXPECT_EQ(read(file + ".damaged-1"), damaged);
 
+    for (const std::string& junk : {std::string("\x01\x02 garbage"), std::string()})
     {
-        std::ofstream out(file);
-        out << "\x01\x02 garbage";
+        write(junk);
+        ::testing::internal::CaptureStderr();
+        GameServices garbage(manual(file));
+        garbage.init();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(garbage.getBestScore("Campaign 1"), -1);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing of a file not ours is overwritten";
     }
-    GameServices garbage(manual(file));
-    garbage.init();
-    EXPECT_EQ(garbage.getBestScore("Campaign 1"), -1);
+}
+
+TEST_F(GameServicesStore, WindowsLineEndsAndEndlessStepsReadBackWhole)
+{
+    write("harrowfell-game-services 1\r\nplayer 1\r\nscore RAID 1234\r\nachievement coins100 1 0\r\n"
+          "achievement old 1 inf\r\n\r\n");
+    GameServices gs(manual(file));
+    gs.init();
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1")) << "line ends of another system are no damage";
+    EXPECT_EQ(gs.getBestScore("RAID"), 1234);
+    EXPECT_TRUE(gs.isAchievementUnlocked("coins100"));
+    EXPECT_TRUE(gs.isAchievementUnlocked("old")) << "a step written as inf keeps its unlocked flag";
+    EXPECT_EQ(gs.getAchievementSteps("old"), std::numeric_limits<double>::max());
+
+    signIn(gs);
+    gs.incrementAchievement("endless", std::numeric_limits<double>::infinity());
+    gs.incrementAchievement("precise", 1234567.25);
+    gs.incrementAchievement("ignored", std::nan(""));
+    gs.getQueue().advance(1);
+    gs.getQueue().pump();
+    GameServices again(manual(file));
+    again.init();
+    EXPECT_EQ(again.getBestScore("RAID"), 1234);
+    EXPECT_TRUE(again.isAchievementUnlocked("endless"));
+    EXPECT_EQ(again.getAchievementSteps("endless"), std::numeric_limits<double>::max());
+    EXPECT_EQ(again.getAchievementSteps("precise"), 1234567.25) << "every digit of the steps is kept";
+    EXPECT_EQ(again.getAchievementSteps("ignored"), 0.0);
+    EXPECT_TRUE(again.isAchievementUnlocked("old"));
+    // Written through the atomic writer: nothing is left beside the store.
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
 }
 
 TEST(GameServices, DetachedListenerIsNeverCalledAgain)

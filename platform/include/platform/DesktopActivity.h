@@ -1,6 +1,8 @@
 // The desktop's stand-in for the app's Java activity: ads, analytics, rating and sharing as static methods.
 #pragma once
 
+#include "platform/CallRecord.h"
+
 #include "platform/CallbackQueue.h"
 
 #include <functional>
@@ -83,9 +85,9 @@ public:
     bool isBannerShown() const;
     /// Tests: the queue that raises the callbacks (pump it in Manual mode).
     CallbackQueue& getQueue() { return m_queue; }
-    /// The analytics events logged so far, one "name args" text each.
+    /// The analytics events logged so far, one "name args" text each (the latest CallRecord::kDefaultCapacity).
     std::vector<std::string> getAnalyticsEvents() const;
-    /// The notices given so far.
+    /// The notices given so far (the latest CallRecord::kDefaultCapacity).
     std::vector<std::string> getNotices() const;
 
 private:
@@ -113,8 +115,8 @@ private:
     bool m_bannerWanted = false;
     AdCard m_card = AdCard::None;
     unsigned m_cardSerial = 0;
-    std::vector<std::string> m_events;
-    std::vector<std::string> m_notices;
+    CallRecord m_events;
+    CallRecord m_notices;
     // Declared last: destroyed first, so no callback runs while the members above are going.
     CallbackQueue m_queue;
 };

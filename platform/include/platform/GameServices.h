@@ -1,6 +1,8 @@
 // The game-services plug-in stand-in: sign-in, leaderboards and achievements kept in a local file.
 #pragma once
 
+#include "platform/CallRecord.h"
+
 #include "platform/CallbackQueue.h"
 #include "platform/GameServicesListener.h"
 
@@ -131,7 +133,8 @@ public:
     void setSignInOutcome(int code);
     /// Tests: makes the store file unwritable (saves fail, the state in memory stays).
     void setFailSaves(bool fail);
-    /// Every request received, in order ("signIn", "submitScore RAID 1234", ...).
+    /// The requests received, in order ("signIn", "submitScore RAID 1234", ...): the latest
+    /// CallRecord::kDefaultCapacity of them.
     std::vector<std::string> getCalls() const;
     void clearCalls();
     /// The best score of a leaderboard, -1 when none.
@@ -166,7 +169,7 @@ private:
     bool m_failSaves = false;
     std::map<std::string, long> m_scores;
     std::map<std::string, Achievement> m_achievements;
-    std::vector<std::string> m_calls;
+    CallRecord m_calls;
     std::string m_lastScreen;
     Screen m_screen;
     unsigned m_screenCount = 0;

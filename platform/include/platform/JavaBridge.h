@@ -2,6 +2,8 @@
 // the native methods a Java class calls back.
 #pragma once
 
+#include "platform/CallRecord.h"
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -65,9 +67,10 @@ public:
     /// The Java side calling a native method; false when none is registered under that name and signature.
     bool callNative(const std::string& className, const std::string& name, const std::string& signature = "()V");
 
-    /// Every static call made, found or not, as "Class.name(signature) args".
+    /// The static calls made, found or not, as "Class.name(signature) args": the latest
+    /// CallRecord::kDefaultCapacity of them.
     std::vector<std::string> getCalls() const;
-    /// The errors kept for missing methods.
+    /// The errors kept for missing methods (the latest CallRecord::kDefaultCapacity).
     std::vector<std::string> getErrors() const;
     void clearRecords();
     /// Forgets every method and record (tests).
@@ -83,8 +86,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, StaticMethod> m_methods;
     std::map<std::string, NativeMethod> m_natives;
-    std::vector<std::string> m_calls;
-    std::vector<std::string> m_errors;
+    CallRecord m_calls;
+    CallRecord m_errors;
 };
 
 } // namespace platform

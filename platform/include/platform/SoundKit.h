@@ -1,6 +1,8 @@
 // The sound kit: one bank of named effects, streamed music, named volume groups, over SDL2 or a null output.
 #pragma once
 
+#include "platform/CallRecord.h"
+
 #include "platform/SoundKitBank.h"
 #include "platform/SoundKitMixer.h"
 #include "platform/SoundKitSound.h"
@@ -101,8 +103,8 @@ public:
 
     /// Sets the failure flags (see `Failure`); 0 clears them.
     void setFailures(unsigned failures) { m_failures = failures; }
-    /// Every operation received, in order.
-    const std::vector<std::string>& getCalls() const { return m_calls; }
+    /// The operations received, in order: the latest CallRecord::kDefaultCapacity of them.
+    std::vector<std::string> getCalls() const { return m_calls.list(); }
     void clearCalls() { m_calls.clear(); }
     /// Voices in use (started and not yet reported ended).
     int getBusyVoices() const;
@@ -148,7 +150,7 @@ private:
     std::vector<bool> m_slotBusy;
     double m_nullRemainder = 0;
     std::vector<float> m_scratch;
-    std::vector<std::string> m_calls;
+    CallRecord m_calls;
 };
 
 } // namespace platform
