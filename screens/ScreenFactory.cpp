@@ -1,5 +1,6 @@
 #include "ScreenFactory.h"
 
+#include "DialogFactory.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
 #include "ViewStatePlaceholder.h"
@@ -7,6 +8,8 @@
 
 ViewState* ScreenFactory::createView(State state, GameController* controller, ViewState* current)
 {
+    if (isDialogState(state))
+        return DialogFactory::createView(state, controller);
     switch (state)
     {
     case State::Privacy:

@@ -15,7 +15,7 @@ public:
     /// (1), the loader (2) or a loading screen (14 to 18, set up with its target). Null for every other state,
     /// and null for a loading state while `current` (the state manager's current screen) is a loading screen:
     /// a second change to a loading state while one runs is ignored, so the running one keeps the state it
-    /// was entered from.
+    /// was entered from. Dialog states (20 to 42) come from the dialogs' own factory.
     static ViewState* createView(State state, GameController* controller, ViewState* current);
     /// The screen that the loader or a loading screen prepares for `target` (intro, main menu, play states,
     /// outro), created and initialised (autoreleased) but not set up; null when it cannot be built.

@@ -253,21 +253,22 @@ bool ViewStatePlaceholder::handleBackButton()
         c->doPauseCancel();
         break;
     case State::Rating:
-        click();
+        // The prompt is put off and the settings written before the click and the close.
         if (RatingManager* rating = c->getRatingManager())
         {
             rating->postpone();
         }
         c->saveConfig();
+        click();
         c->doDialogRatingCancel();
         break;
     case State::Sharing:
-        click();
         if (SharingManager* sharing = c->getSharingManager())
         {
             sharing->postpone();
         }
         c->saveConfig();
+        click();
         c->doDialogSharingCancel();
         break;
     case State::Reward:

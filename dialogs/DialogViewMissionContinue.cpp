@@ -1,0 +1,6 @@
+#include "DialogViewMissionContinue.h"
+
+DialogViewMissionContinue* DialogViewMissionContinue::create(GameController* controller)
+{
+    return createDialog<DialogViewMissionContinue>(controller);
+}

@@ -1,0 +1,6 @@
+#include "DialogViewRaidContinue.h"
+
+DialogViewRaidContinue* DialogViewRaidContinue::create(GameController* controller)
+{
+    return createDialog<DialogViewRaidContinue>(controller);
+}

@@ -1,0 +1,23 @@
+#include "DialogViewStateTutorialFinished.h"
+
+#include "DialogViewTutorialFinished.h"
+#include "GameController.h"
+
+DialogViewStateTutorialFinished::DialogViewStateTutorialFinished()
+    : DialogViewState(State::TutorialFinished, "DialogTutorialFinished", 0.6f)
+{
+}
+
+DialogView* DialogViewStateTutorialFinished::createDialog()
+{
+    return DialogViewTutorialFinished::create(m_controller);
+}
+
+void DialogViewStateTutorialFinished::onBackButton()
+{
+    click();
+    if (m_controller->isRaidSelected())
+        m_controller->doLoadingPlayRide();
+    else
+        m_controller->doLoadingPlayStage();
+}
