@@ -175,9 +175,7 @@ void MapObjectView::crash()
     startParticles();
 }
 
-void MapObjectView::crashGround()
-{
-}
+void MapObjectView::crashGround() {}
 
 bool MapObjectView::isActive() const
 {
@@ -292,33 +290,19 @@ float MapObjectView::getCollisionHeight() const
     return getContentSize().height * 0.7f;
 }
 
-void MapObjectView::runNormalAnimation()
-{
-}
+void MapObjectView::runNormalAnimation() {}
 
-void MapObjectView::runLeftAnimation()
-{
-}
+void MapObjectView::runLeftAnimation() {}
 
-void MapObjectView::runRightAnimation()
-{
-}
+void MapObjectView::runRightAnimation() {}
 
-void MapObjectView::runFrontAnimation()
-{
-}
+void MapObjectView::runFrontAnimation() {}
 
-void MapObjectView::runBackAnimation()
-{
-}
+void MapObjectView::runBackAnimation() {}
 
-void MapObjectView::runCrashAnimation()
-{
-}
+void MapObjectView::runCrashAnimation() {}
 
-void MapObjectView::loadParticles()
-{
-}
+void MapObjectView::loadParticles() {}
 
 void MapObjectView::onMaxX()
 {
@@ -508,8 +492,8 @@ void MapObjectView::restartParticles()
     }
 }
 
-bool MapObjectView::addParticles(int explosionCount, float explosionSpreadX, float explosionSpreadY,
-                                 int crashCount, float crashSpreadX, float crashSpreadY)
+bool MapObjectView::addParticles(int explosionCount, float explosionSpreadX, float explosionSpreadY, int crashCount,
+                                 float crashSpreadX, float crashSpreadY)
 {
     const engine::Size& size = getContentSize();
     hasParticles = true;
@@ -527,8 +511,7 @@ bool MapObjectView::addParticles(int explosionCount, float explosionSpreadX, flo
     }
     if (crashCount > 0)
     {
-        crashParticles =
-            ParticlesCrashView::create(crashCount, crashSpreadX * size.width, crashSpreadY * size.height);
+        crashParticles = ParticlesCrashView::create(crashCount, crashSpreadX * size.width, crashSpreadY * size.height);
         if (!crashParticles || !crashParticles->load())
         {
             crashParticles = nullptr;

@@ -12,9 +12,7 @@ ParticlesView::~ParticlesView()
     term();
 }
 
-void ParticlesView::term()
-{
-}
+void ParticlesView::term() {}
 
 void ParticlesView::start()
 {

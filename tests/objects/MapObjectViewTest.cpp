@@ -154,8 +154,12 @@ TEST_F(MapObjectViewTest, PropertiesAreReadByKeyWithTheirQuirks)
 TEST_F(MapObjectViewTest, APatrolTurnsAtItsBoundsAroundThePlacedPosition)
 {
     Probe* p = add(Probe::create());
-    p->setProperties({{"x", Value(200)}, {"y", Value(300)}, {"static", Value(false)}, {"speedx", Value(100)},
-                      {"minx", Value(-100)}, {"maxx", Value(100)}});
+    p->setProperties({{"x", Value(200)},
+                      {"y", Value(300)},
+                      {"static", Value(false)},
+                      {"speedx", Value(100)},
+                      {"minx", Value(-100)},
+                      {"maxx", Value(100)}});
     p->move();
     EXPECT_TRUE(p->movingRight);
     EXPECT_EQ(p->right, 1);
@@ -231,8 +235,11 @@ TEST_F(MapObjectViewTest, VerticalPatrolAndZeroBoundsTurnEveryFrame)
 TEST_F(MapObjectViewTest, AWaitingObjectStaysUntilItStopsWaiting)
 {
     Probe* p = add(Probe::create());
-    p->setProperties({{"static", Value(false)}, {"waiting", Value(true)}, {"direction", Value("left")},
-                      {"speedx", Value(50)}, {"minx", Value(-500)}});
+    p->setProperties({{"static", Value(false)},
+                      {"waiting", Value(true)},
+                      {"direction", Value("left")},
+                      {"speedx", Value(50)},
+                      {"minx", Value(-500)}});
     p->move();
     EXPECT_EQ(p->normal, 1);
     EXPECT_TRUE(p->sprite->isFlippedX()); // waiting facing left: mirrored
@@ -266,8 +273,13 @@ TEST_F(MapObjectViewTest, TheBoxTestUsesSeventyPercentBoxesAndCountsTouchingEdge
 TEST_F(MapObjectViewTest, CrashStartsTheEmittersAndRestartBringsThePlacedStateBack)
 {
     Probe* p = add(Probe::create());
-    p->setProperties({{"x", Value(100)}, {"y", Value(100)}, {"static", Value(false)}, {"waiting", Value(true)},
-                      {"direction", Value("right")}, {"speedx", Value(100)}, {"maxx", Value(300)}});
+    p->setProperties({{"x", Value(100)},
+                      {"y", Value(100)},
+                      {"static", Value(false)},
+                      {"waiting", Value(true)},
+                      {"direction", Value("right")},
+                      {"speedx", Value(100)},
+                      {"maxx", Value(300)}});
     p->move();
     p->stopWaiting();
     refresh(p, 30, 0.05f);

@@ -1,5 +1,7 @@
 #include "ObjectsFixture.h"
 
+#include "Game.h"
+
 #include "engine/SpriteFrameCache.h"
 
 namespace
@@ -9,7 +11,9 @@ constexpr const char* kSheet = "gfx/sheets/main_sheet.plist";
 
 void ObjectsTest::SetUp()
 {
-    EngineTest::SetUp();
+    ControllerTest::SetUp();
+    loadModel();
+    ASSERT_NE(player(), nullptr);
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet));
 }
 
@@ -26,4 +30,9 @@ bool ObjectsTest::shows(const engine::Sprite* sprite, const std::string& name)
 {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     return sprite && frame && sprite->isFrameDisplayed(frame);
+}
+
+Player* ObjectsTest::player() const
+{
+    return controller->getGame() ? controller->getGame()->getPlayer() : nullptr;
 }

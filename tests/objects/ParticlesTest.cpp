@@ -84,7 +84,7 @@ TEST_F(ParticlesTest, ExplosionParticlesFadeByTheirStepEveryFrameThenTheEmitterF
         EXPECT_EQ(e->getParticle(0)->getOpacity(), expected > 0 ? expected : 0) << frame;
         ASSERT_LE(frame, 30);
     }
-    EXPECT_EQ(frame, (255 + step - 1) / step); // dies on the frame its opacity would reach 0 or less
+    EXPECT_EQ(frame, (255 + step - 1) / step);            // dies on the frame its opacity would reach 0 or less
     EXPECT_EQ(e->getParticle(0)->getScale(), startScale); // fades at its size
     while (e->isLive(1) || e->isLive(2))
     {

@@ -1,0 +1,14 @@
+#include "BridgeConstPartView.h"
+
+#include "ObjectCreate.h"
+
+BridgeConstPartView* BridgeConstPartView::create(GameController* controller)
+{
+    return createWithArgs<BridgeConstPartView>(controller);
+}
+
+BridgeConstPartView::BridgeConstPartView(GameController* controller)
+    : BridgeBaseView(controller, MapObjectType::BridgePart,
+                     Style{"gfx/objects/bridge_const/bridge_const_part_", false, true, true, false, true})
+{
+}

@@ -1,0 +1,14 @@
+#include "BridgeView.h"
+
+#include "ObjectCreate.h"
+
+BridgeView* BridgeView::create(GameController* controller)
+{
+    return createWithArgs<BridgeView>(controller);
+}
+
+BridgeView::BridgeView(GameController* controller)
+    : BridgeBaseView(controller, MapObjectType::Bridge,
+                     Style{"gfx/objects/bridge/bridge_", true, false, false, true, false})
+{
+}
