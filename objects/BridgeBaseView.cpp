@@ -31,10 +31,16 @@ bool BridgeBaseView::init()
 
 void BridgeBaseView::term() {}
 
-std::string BridgeBaseView::frameName(const char* what, Place place, int n) const
+std::string BridgeBaseView::segmentFrame(const char* pattern, Place place, int n) const
 {
     static const char* const kPlaces[] = {"left", "middle", "right"};
-    return std::string(m_style.prefix) + what + kPlaces[static_cast<int>(place)] + "_" + std::to_string(n) + ".png";
+    return ObjectAnimation::format(pattern, kPlaces[static_cast<int>(place)], n);
+}
+
+std::string BridgeBaseView::pieceFrame(const char* end, int n) const
+{
+    return m_style.loopingPieces ? ObjectAnimation::format(m_style.piece, end, n)
+                                 : ObjectAnimation::format(m_style.piece, end);
 }
 
 BridgeBaseView::Place BridgeBaseView::placeOf(int k) const
@@ -69,7 +75,7 @@ void BridgeBaseView::setProperties(const engine::ValueMap& properties)
 
 bool BridgeBaseView::load()
 {
-    engine::Sprite* probe = engine::Sprite::createWithSpriteFrameName(frameName("", Place::Left, 1));
+    engine::Sprite* probe = engine::Sprite::createWithSpriteFrameName(segmentFrame(m_style.segment, Place::Left, 1));
     if (!probe)
     {
         return false;
@@ -83,10 +89,9 @@ bool BridgeBaseView::load()
     }
     const int n = static_cast<int>(total / w);
 
-    if (m_style.pieces)
+    if (m_style.piece)
     {
-        const std::string start = m_style.loopingPieces ? std::string(m_style.prefix) + "start_1.png"
-                                                        : std::string(m_style.prefix) + "start.png";
+        const std::string start = pieceFrame("start", 1);
         m_start = engine::Sprite::createWithSpriteFrameName(start);
         if (!m_start)
         {
@@ -101,7 +106,7 @@ bool BridgeBaseView::load()
     for (int i = 0; i < n; ++i)
     {
         const Place place = i == 0 ? Place::Left : (i == n - 1 ? Place::Right : Place::Middle);
-        engine::Sprite* segment = engine::Sprite::createWithSpriteFrameName(frameName("", place, 1));
+        engine::Sprite* segment = engine::Sprite::createWithSpriteFrameName(segmentFrame(m_style.segment, place, 1));
         if (!segment)
         {
             return false;
@@ -141,10 +146,9 @@ bool BridgeBaseView::load()
             m_crashEmitters.push_back(crash);
         }
     }
-    if (m_style.pieces)
+    if (m_style.piece)
     {
-        const std::string end =
-            m_style.loopingPieces ? std::string(m_style.prefix) + "end_1.png" : std::string(m_style.prefix) + "end.png";
+        const std::string end = pieceFrame("end", 1);
         m_end = engine::Sprite::createWithSpriteFrameName(end);
         if (!m_end)
         {
@@ -163,7 +167,7 @@ void BridgeBaseView::runNormalAnimation()
         return;
     }
     const int n = getSegmentCount();
-    if (m_style.hideWhenCrashed)
+    if (!m_style.crashed)
     {
         for (engine::Sprite* segment : m_segments)
         {
@@ -181,23 +185,24 @@ void BridgeBaseView::runNormalAnimation()
         {
             const Place place = placeOf(k);
             ObjectAnimation::loop(m_segments[static_cast<size_t>(k)],
-                                  {frameName("", place, 1), frameName("", place, 2), frameName("", place, 3)}, 0.2f);
+                                  {segmentFrame(m_style.segment, place, 1), segmentFrame(m_style.segment, place, 2),
+                                   segmentFrame(m_style.segment, place, 3)},
+                                  0.2f);
         }
     }
     else
     {
         // A single segment has no loop; after a collapse it must not keep its wreck frame.
-        ObjectAnimation::show(m_segments[0], frameName("", Place::Left, 1));
+        ObjectAnimation::show(m_segments[0], segmentFrame(m_style.segment, Place::Left, 1));
     }
-    if (m_style.pieces && m_style.loopingPieces)
+    if (m_style.piece && m_style.loopingPieces)
     {
-        const std::string prefix = m_style.prefix;
-        for (auto [piece, name] : {std::pair{m_start, "start_"}, std::pair{m_end, "end_"}})
+        for (auto [piece, end] : {std::pair{m_start, "start"}, std::pair{m_end, "end"}})
         {
             if (piece)
             {
                 piece->stopAllActions();
-                ObjectAnimation::loop(piece, ObjectAnimation::names(prefix + name, 1, 3), 0.2f);
+                ObjectAnimation::loop(piece, {pieceFrame(end, 1), pieceFrame(end, 2), pieceFrame(end, 3)}, 0.2f);
             }
         }
     }
@@ -261,7 +266,7 @@ void BridgeBaseView::runCrashAnimation()
     }
     // A crash without a hit (or with a stale index) collapses from the first segment.
     const int hit = hitSegment >= 0 && hitSegment < n ? hitSegment : 0;
-    if (m_style.hideWhenCrashed)
+    if (!m_style.crashed)
     {
         for (engine::Sprite* segment : m_segments)
         {
@@ -316,10 +321,10 @@ void BridgeBaseView::crashCallbackDelayed(int k, bool explode)
 void BridgeBaseView::runSegmentCrashedAnimation(int k)
 {
     const Place place = placeOf(k);
-    ObjectAnimation::loop(
-        m_segments[static_cast<size_t>(k)],
-        {frameName("crashed_", place, 1), frameName("crashed_", place, 2), frameName("crashed_", place, 3)},
-        Misc::getNextFloat(0.15f, 0.25f));
+    ObjectAnimation::loop(m_segments[static_cast<size_t>(k)],
+                          {segmentFrame(m_style.crashed, place, 1), segmentFrame(m_style.crashed, place, 2),
+                           segmentFrame(m_style.crashed, place, 3)},
+                          Misc::getNextFloat(0.15f, 0.25f));
 }
 
 void BridgeBaseView::restart()

@@ -60,12 +60,13 @@ protected:
     /// How a subclass differs.
     struct Style
     {
-        const char* prefix;   ///< frame names: prefix + "left_1.png", prefix + "crashed_middle_2.png", ...
-        bool emitters;        ///< one crash and one explosion emitter per segment
-        bool pieces;          ///< a start and an end piece
-        bool loopingPieces;   ///< the pieces loop frames 1 to 3 (else still frames prefix + "start.png")
-        bool hitExplodes;     ///< the hit segment starts its explosion emitter too
-        bool hideWhenCrashed; ///< the segments hide instead of running crashed loops
+        const char* segment; ///< frame pattern of a segment: "%s" its place (left, middle, right), "%d" 1 to 3
+        const char* crashed; ///< the same for the wreck; null when the segments hide instead
+        const char* piece;   ///< frame pattern of the end pieces, "%s" start or end (and "%d" when they loop); null
+                             ///< for none
+        bool loopingPieces;  ///< the pieces loop frames 1 to 3
+        bool emitters;       ///< one crash and one explosion emitter per segment
+        bool hitExplodes;    ///< the hit segment starts its explosion emitter too
     };
     BridgeBaseView(GameController* controller, MapObjectType kind, const Style& style);
 
@@ -84,7 +85,8 @@ private:
         Right
     };
     Place placeOf(int k) const;
-    std::string frameName(const char* what, Place place, int n) const;
+    std::string segmentFrame(const char* pattern, Place place, int n) const;
+    std::string pieceFrame(const char* end, int n) const;
 
     GameController* m_controller = nullptr;
     Style m_style;

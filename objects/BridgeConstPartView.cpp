@@ -9,6 +9,7 @@ BridgeConstPartView* BridgeConstPartView::create(GameController* controller)
 
 BridgeConstPartView::BridgeConstPartView(GameController* controller)
     : BridgeBaseView(controller, MapObjectType::BridgePart,
-                     Style{"gfx/objects/bridge_const/bridge_const_part_", false, true, true, false, true})
+                     Style{"gfx/objects/bridge_const/bridge_const_part_%s_%d.png", nullptr,
+                           "gfx/objects/bridge_const/bridge_const_part_%s_%d.png", true, false, false})
 {
 }

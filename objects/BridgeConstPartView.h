@@ -4,7 +4,7 @@
 #include "BridgeBaseView.h"
 
 /// Type 18, created with "bridge_const": segments and looping start and end pieces of
-/// "gfx/objects/bridge_const/bridge_const_part_", no emitters. Not in the fragment's object list: its bridge
+/// the constant bridge's part frames, no emitters. Not in the fragment's object list: its bridge
 /// crashes (its segments hide, its pieces keep looping) and restarts it.
 class BridgeConstPartView : public BridgeBaseView
 {

@@ -10,7 +10,9 @@ BridgeConstView* BridgeConstView::create(GameController* controller)
 
 BridgeConstView::BridgeConstView(GameController* controller)
     : BridgeBaseView(controller, MapObjectType::BridgeConst,
-                     Style{"gfx/objects/bridge_const/bridge_const_", true, true, false, false, false})
+                     Style{"gfx/objects/bridge_const/bridge_const_%s_%d.png",
+                           "gfx/objects/bridge_const/bridge_const_crashed_%s_%d.png",
+                           "gfx/objects/bridge_const/bridge_const_%s.png", false, true, false})
 {
 }
 

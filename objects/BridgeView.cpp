@@ -9,6 +9,7 @@ BridgeView* BridgeView::create(GameController* controller)
 
 BridgeView::BridgeView(GameController* controller)
     : BridgeBaseView(controller, MapObjectType::Bridge,
-                     Style{"gfx/objects/bridge/bridge_", true, false, false, true, false})
+                     Style{"gfx/objects/bridge/bridge_%s_%d.png", "gfx/objects/bridge/bridge_crashed_%s_%d.png",
+                           nullptr, false, true, true})
 {
 }
