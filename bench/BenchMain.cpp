@@ -1,35 +1,58 @@
-// harrowfell-bench: times our renderer and SDL2's software renderer on the same frames and prints the ratio.
+// harrowfell-bench: times our renderer against SDL2's software renderer and against what the machine can do, on
+// generated frames and on the game's own screens, and prints one line per frame kind:
 //
-//   harrowfell-bench [--frames N] [--png DIR] [--ours-only | --only stress|play]
+//   stress  many rotated, scaled, blended sprites: ours, SDL2's, the ratio
+//   limit   a plain source-over blend of as many pixels as the stress frame blends (no sampling at all)
+//   play    a scrolling map through the darkness program with rain, snow and text: ours, SDL2's, the ratio
+//   game    the play world's own frame (see GameFrame.h)
+//   native  the main menu at 1080 x 1920, as a large phone shows it
+//
+// Each of our lines also gives the heap allocations a frame makes. Times are medians over the frames.
+//
+//   harrowfell-bench [--frames N] [--threads N] [--png DIR] [--ours-only] [--only LINE[,LINE...]]
 //
 // --png writes each renderer's picture of each frame kind, to compare them by eye; --ours-only skips SDL2
-// (for profiling our side).
+// (for profiling our side); --only runs the named lines alone (and implies --ours-only).
+#include "Allocations.h"
 #include "BenchScene.h"
+#include "GameFrame.h"
+#include "Limit.h"
 #include "OurFrames.h"
 #include "SdlFrames.h"
 
 #include "engine/Image.h"
+#include "engine/Renderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// Median wall time of one call, in milliseconds, after a few warm-up calls.
-double medianMs(const std::function<void()>& draw, int frames)
+struct Timing
+{
+    double ms = 0;            // median wall time of one frame
+    double allocations = 0;   // heap allocations a frame, over the timed frames
+};
+
+// Median wall time of one call after a few warm-up calls, and the allocations the timed calls made.
+Timing measure(const std::function<void()>& draw, int frames)
 {
     for (int i = 0; i < 3; ++i)
         draw();
     std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(frames));
+    const long before = bench::allocationCount();
     for (int i = 0; i < frames; ++i)
     {
         auto t0 = std::chrono::steady_clock::now();
@@ -37,8 +60,9 @@ double medianMs(const std::function<void()>& draw, int frames)
         auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    const long after = bench::allocationCount();
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return {ms[ms.size() / 2], static_cast<double>(after - before) / frames};
 }
 
 void savePng(const std::string& path, const uint8_t* rgba, int w, int h, int pitch)
@@ -55,93 +79,173 @@ void savePng(const std::string& path, const uint8_t* rgba, int w, int h, int pit
     }
 }
 
-void report(const char* name, double ours, double sdl)
+void savePng(const std::string& dir, const engine::Renderer& r, const char* name)
 {
-    std::printf("%s: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx\n", name, ours, sdl, ours > 0 ? sdl / ours : 0.0);
+    if (!dir.empty() && r.width() > 0)
+        savePng(dir + "/" + name, reinterpret_cast<const uint8_t*>(r.pixels()), r.width(), r.height(),
+                r.width() * 4);
+}
+
+void savePng(const std::string& dir, SDL_Surface* s, const char* name)
+{
+    if (!dir.empty())
+        savePng(dir + "/" + name, static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch);
+}
+
+void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void print(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
     std::fflush(stdout);
+}
+
+struct Options
+{
+    int frames = 30;
+    std::string pngDir;
+    bool oursOnly = false;
+    std::vector<std::string> only;
+
+    bool wants(const char* line) const
+    {
+        return only.empty() || std::find(only.begin(), only.end(), line) != only.end();
+    }
+};
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+            o.frames = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
+            o.pngDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc)
+            engine::Renderer::setThreadCount(std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--ours-only"))
+            o.oursOnly = true;
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+        {
+            o.oursOnly = true;
+            std::string list = argv[++i];
+            for (size_t start = 0; start <= list.size();)
+            {
+                size_t comma = std::min(list.find(',', start), list.size());
+                o.only.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
+        }
+        else
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = 30;
-    std::string pngDir;
-    bool oursOnly = false;
-    std::string only;
-    for (int i = 1; i < argc; ++i)
+    Options o;
+    if (!parse(argc, argv, o))
     {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
-            frames = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
-            pngDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--ours-only"))
-            oursOnly = true;
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
-        {
-            oursOnly = true;
-            only = argv[++i];
-        }
-        else
-        {
-            std::fprintf(stderr, "usage: %s [--frames N] [--png DIR] [--ours-only | --only stress|play]\n", argv[0]);
-            return 2;
-        }
+        std::fprintf(stderr, "usage: %s [--frames N] [--threads N] [--png DIR] [--ours-only] [--only stress,limit,play,game,native]\n",
+                     argv[0]);
+        return 2;
     }
+    print("cores: %d (%s pixel loops; frames of %d pixels or more are drawn in bands on every core)\n",
+          engine::Renderer::getThreadCount(), engine::Renderer::getKernelName(), engine::Renderer::kBandedPixels);
 
     bench::StressFrame stress = bench::makeStressFrame();
-    bench::PlayFrame play = bench::makePlayFrame();
-
-    bench::OurStress ourStress(stress);
-    bench::OurPlay ourPlay(play);
-    if (oursOnly)
+    double stressMs = 0;
+    if (o.wants("stress"))
     {
-        if (only != "play")
-            std::printf("stress: ours %.2f ms\n", medianMs([&] { ourStress.draw(); }, frames));
-        if (only != "stress")
-            std::printf("play: ours %.2f ms\n", medianMs([&] { ourPlay.draw(); }, frames));
-        return 0;
+        bench::OurStress ours(stress);
+        Timing t = measure([&] { ours.draw(); }, o.frames);
+        stressMs = t.ms;
+        const engine::RenderStats& stats = ours.renderer().getStats();
+        if (o.oursOnly)
+            print("stress: ours %.2f ms, allocs %.1f a frame\n", t.ms, t.allocations);
+        else
+        {
+            bench::SdlStress sdlCopy(stress, false), sdlGeometry(stress, true);
+            if (!sdlCopy.ok() || !sdlGeometry.ok())
+            {
+                std::fprintf(stderr, "SDL2 software renderer unavailable: %s\n", SDL_GetError());
+                return 1;
+            }
+            // SDL2 gets the better of its two ways to draw rotated sprites.
+            double copy = measure([&] { sdlCopy.draw(); }, o.frames).ms;
+            double geometry = measure([&] { sdlGeometry.draw(); }, o.frames).ms;
+            double sdl = std::min(copy, geometry);
+            std::fprintf(stderr, "  (sdl2 stress: RenderCopyEx %.2f ms, RenderGeometry %.2f ms)\n", copy, geometry);
+            print("stress: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, allocs %.1f a frame\n", t.ms, sdl,
+                  t.ms > 0 ? sdl / t.ms : 0.0, t.allocations);
+            savePng(o.pngDir, sdlGeometry.surface(), "stress-sdl2.png");
+        }
+        std::fprintf(stderr, "  (ours stress: %d quads, %ld pixels, %.2f ns a pixel)\n", stats.quads, stats.pixels,
+                     stats.pixels ? t.ms * 1e6 / static_cast<double>(stats.pixels) : 0.0);
+        savePng(o.pngDir, ours.renderer(), "stress-ours.png");
     }
-    bench::SdlStress sdlCopy(stress, false), sdlGeometry(stress, true);
-    if (!sdlCopy.ok() || !sdlGeometry.ok())
-    {
-        std::fprintf(stderr, "SDL2 software renderer unavailable: %s\n", SDL_GetError());
-        return 1;
-    }
-    double ours = medianMs([&] { ourStress.draw(); }, frames);
-    // SDL2 gets the better of its two ways to draw rotated sprites.
-    double copy = medianMs([&] { sdlCopy.draw(); }, frames);
-    double geometry = medianMs([&] { sdlGeometry.draw(); }, frames);
-    std::fprintf(stderr, "  (sdl2 stress: RenderCopyEx %.2f ms, RenderGeometry %.2f ms)\n", copy, geometry);
-    report("stress", ours, std::min(copy, geometry));
-    std::fprintf(stderr, "  (ours stress: %d quads, %ld pixels)\n", ourStress.renderer().getStats().quads,
-                 ourStress.renderer().getStats().pixels);
 
-    bench::SdlPlay sdlPlay(play);
-    if (!sdlPlay.ok())
+    if (o.wants("limit"))
     {
-        std::fprintf(stderr, "SDL2 render target unavailable: %s\n", SDL_GetError());
-        return 1;
+        bench::Limit limit(stress);
+        Timing t = measure([&] { limit.draw(); }, o.frames);
+        print("limit: %.2f ms, %ld pixels, %.2f ns a pixel (%s)", t.ms, limit.pixels(),
+              t.ms * 1e6 / static_cast<double>(std::max(1L, limit.pixels())), limit.usesAvx2() ? "avx2" : "sse2");
+        if (stressMs > 0)
+            print(", stress at %.2fx the limit", stressMs / t.ms);
+        print("\n");
     }
-    double oursPlay = medianMs([&] { ourPlay.draw(); }, frames);
-    double sdlPlayMs = medianMs([&] { sdlPlay.draw(); }, frames);
-    report("play", oursPlay, sdlPlayMs);
-    std::fprintf(stderr, "  (ours play: %d quads, %d shapes, %ld pixels)\n", ourPlay.renderer().getStats().quads,
-                 ourPlay.renderer().getStats().triangles, ourPlay.renderer().getStats().pixels);
 
-    if (!pngDir.empty())
+    if (o.wants("play"))
     {
-        auto ourPng = [&](const engine::Renderer& r, const char* name) {
-            savePng(pngDir + "/" + name, reinterpret_cast<const uint8_t*>(r.pixels()), r.width(), r.height(),
-                    r.width() * 4);
-        };
-        auto sdlPng = [&](SDL_Surface* s, const char* name) {
-            savePng(pngDir + "/" + name, static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch);
-        };
-        ourPng(ourStress.renderer(), "stress-ours.png");
-        sdlPng(sdlGeometry.surface(), "stress-sdl2.png");
-        ourPng(ourPlay.renderer(), "play-ours.png");
-        sdlPng(sdlPlay.surface(), "play-sdl2.png");
+        bench::PlayFrame play = bench::makePlayFrame();
+        bench::OurPlay ours(play);
+        Timing t = measure([&] { ours.draw(); }, o.frames);
+        const engine::RenderStats& stats = ours.renderer().getStats();
+        if (o.oursOnly)
+            print("play: ours %.2f ms, allocs %.1f a frame\n", t.ms, t.allocations);
+        else
+        {
+            bench::SdlPlay sdl(play);
+            if (!sdl.ok())
+            {
+                std::fprintf(stderr, "SDL2 render target unavailable: %s\n", SDL_GetError());
+                return 1;
+            }
+            double sdlMs = measure([&] { sdl.draw(); }, o.frames).ms;
+            print("play: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, allocs %.1f a frame\n", t.ms, sdlMs,
+                  t.ms > 0 ? sdlMs / t.ms : 0.0, t.allocations);
+            savePng(o.pngDir, sdl.surface(), "play-sdl2.png");
+        }
+        std::fprintf(stderr, "  (ours play: %d quads, %d shapes, %ld pixels)\n", stats.quads, stats.triangles,
+                     stats.pixels);
+        savePng(o.pngDir, ours.renderer(), "play-ours.png");
+    }
+
+    for (const char* line : {"game", "native"})
+    {
+        if (!o.wants(line))
+            continue;
+        std::string why;
+        std::unique_ptr<bench::GameFrame> frame =
+            std::strcmp(line, "game") == 0 ? bench::makeGameFrame(why) : bench::makeNativeFrame(why);
+        if (!frame)
+        {
+            print("%s: not measured (%s)\n", line, why.c_str());
+            continue;
+        }
+        Timing t = measure([&] { frame->draw(); }, o.frames);
+        const engine::Renderer& r = frame->renderer();
+        print("%s: ours %.2f ms, %s at %d x %d, allocs %.1f a frame\n", line, t.ms, frame->describe().c_str(),
+              r.width(), r.height(), t.allocations);
+        std::fprintf(stderr, "  (ours %s: %d quads, %d shapes, %ld pixels)\n", line, r.getStats().quads,
+                     r.getStats().triangles, r.getStats().pixels);
+        savePng(o.pngDir, r, (std::string(line) + "-ours.png").c_str());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 # Software renderer, images, textures, sprites, shapes and CPU programs.
 list(APPEND ENGINE_SOURCES
+    src/render/Bands.cpp
     src/render/Blend.cpp
     src/render/ClippingRectangleNode.cpp
     src/render/DrawNode.cpp
@@ -8,6 +9,8 @@ list(APPEND ENGINE_SOURCES
     src/render/GLProgramCache.cpp
     src/render/GLProgramState.cpp
     src/render/Image.cpp
+    src/render/KernelsAvx2.cpp
+    src/render/KernelsSse2.cpp
     src/render/LayerColor.cpp
     src/render/Programs.cpp
     src/render/Raster.cpp

@@ -8,6 +8,7 @@ hf_test(engine_render_tests
         render/ShapesTest.cpp
         render/RenderTextureTest.cpp
         render/GoldenTest.cpp
+        render/KernelsTest.cpp
     LIBS engine)
 target_include_directories(engine_render_tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
 target_compile_definitions(engine_render_tests PRIVATE

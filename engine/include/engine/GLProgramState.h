@@ -39,6 +39,8 @@ public:
     Vec2 getUniformVec2(const std::string& name) const;
     /// The floats of the declared uniforms in declaration order (what programs receive).
     const float* getUniformData() const { return _values.data(); }
+    /// Number of floats getUniformData holds.
+    size_t getUniformCount() const { return _values.size(); }
 
 private:
     GLProgramState() = default;

@@ -64,18 +64,29 @@ public:
     /// Sets the safe area as insets from the visible edges, in points.
     void setSafeAreaInsets(float left, float right, float top, float bottom);
 
-    /// Frame-buffer pixels per design point of the renderer (1 by default).
+    /// Frame-buffer pixels per design point of the renderer (1 by default). Used while no output scale is set.
     void setRenderScale(float scale);
-    float getRenderScale() const { return _renderScale; }
-    /// Size of the frame buffer the director renders: the visible size times the render scale, rounded up.
+    /// Frame-buffer pixels per design point: the scale set, or with an output scale the view's scale times it.
+    float getRenderScale() const { return _outputScale > 0.0f ? _scaleX * _outputScale : _renderScale; }
+    /// Renders at the output's own pixels: the frame buffer covers the visible part of the frame with
+    /// `outputScale` buffer pixels per frame pixel (1 for a headless frame; in a window, how many of the
+    /// screen's pixels one frame pixel covers), so design points are drawn at the view's scale times it and
+    /// the picture is shown one buffer pixel per screen pixel. 0 goes back to setRenderScale's scale.
+    void setOutputScale(float outputScale);
+    float getOutputScale() const { return _outputScale; }
+    /// Size of the frame buffer the director renders: the visible size times the render scale, rounded up
+    /// (with an output scale: the visible part of the frame times the output scale, rounded).
     void getRenderSize(int& widthPx, int& heightPx) const;
-    /// Maps design points to frame-buffer pixels (y up): the visible origin lands on pixel (0, 0).
+    /// Maps design points to frame-buffer pixels (y up): the visible origin lands on pixel (0, 0) (with an
+    /// output scale: the frame buffer's lower-left corner is the visible part's, clipped to the frame).
     AffineTransform getDesignToRenderTransform() const;
     /// Where the rendered frame goes in the window: top-left corner and size in window pixels (y down).
     Rect getRenderRectInWindow() const;
 
 private:
     void update();
+    // The visible part of the design in frame pixels (y up), clipped to the frame.
+    Rect visibleInFrame() const;
 
     Size _frameSize{480.0f, 800.0f};
     Size _requestedDesignSize{480.0f, 800.0f};
@@ -86,6 +97,7 @@ private:
     Rect _viewPort{0.0f, 0.0f, 480.0f, 800.0f};
     float _insetLeft = 0.0f, _insetRight = 0.0f, _insetTop = 0.0f, _insetBottom = 0.0f;
     float _renderScale = 1.0f;
+    float _outputScale = 0.0f;
 };
 
 } // namespace engine

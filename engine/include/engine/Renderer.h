@@ -17,7 +17,12 @@ class Texture2D;
 namespace render
 {
 struct BlendSetup;
+struct ColorFill;
+struct PixelRect;
+struct Polygon;
 struct Scratch;
+struct TextureFill;
+struct Recording;
 } // namespace render
 
 /// One textured quad: a rectangle of node space whose points map to texels by an affine map.
@@ -65,8 +70,10 @@ struct RenderStats
 /// Draws one frame at a time into a CPU pixel buffer of RGBA8 pixels (row 0 is the top row; bytes in memory
 /// are R, G, B, A). One pixel per design point.
 ///
-/// Drawing is immediate: each call rasterises at once into the current target, which is the frame, or the
-/// texture of the innermost pushTarget. Transforms handed to the draw calls map node space to the current
+/// Each call draws into the current target, which is the frame, or the texture of the innermost pushTarget: at
+/// once, or for a target of kBandedPixels pixels or more (with more than one thread), recorded and drawn by
+/// every thread together, each taking bands of rows, when the target changes or the frame ends. Either way the
+/// pixels come out the same; textures drawn from must keep their texels until then. Transforms handed to the draw calls map node space to the current
 /// target's pixels with y up: (0, 0) is the lower-left corner of the target, (width, height) the upper-right.
 /// A pixel is covered when its centre lies inside the shape (edges shared by two shapes are drawn once).
 /// Colours are premultiplied throughout; blending follows the GL formula with the factors of BlendFunc.
@@ -131,6 +138,16 @@ public:
     /// Which channels draws may change (all by default; reset by beginFrame).
     void setColorMask(bool r, bool g, bool b, bool a);
 
+    /// Threads a large frame is drawn with, the calling one included.
+    static int getThreadCount();
+    /// Sets the thread count (1 draws everything on the calling thread); the machine's count by default, at
+    /// most 8. Set it while no renderer draws.
+    static void setThreadCount(int threads);
+    /// The instruction set the pixel loops use: "avx2" or "sse2".
+    static const char* getKernelName();
+    /// Targets of at least this many pixels are drawn in bands on every thread.
+    static constexpr int kBandedPixels = 1 << 20;
+
     /// Counters of the frame so far.
     const RenderStats& getStats() const { return _stats; }
     void resetStats() { _stats = {}; }
@@ -156,6 +173,13 @@ private:
     void fillUniformPolygon(const double* xs, const double* ys, int count, Color4B color, BlendFunc blend);
     // Remembers that a draw into the frame may have lowered its alpha (endFrame restores it).
     void noteBlend(const render::BlendSetup& blend);
+    // True when draws into the current target are recorded and drawn in bands.
+    bool recording() const;
+    // Draws a fill now or records it; the fill is a texture fill or a colour fill (the other is null).
+    void submit(const render::PixelRect& clip, const render::Polygon& polygon, const render::TextureFill* texture,
+                const render::ColorFill* color, size_t uniformCount);
+    // Draws what was recorded for the current target.
+    void flush();
 
     std::vector<uint32_t> _pixels;
     int _width = 0;
@@ -166,6 +190,7 @@ private:
     bool _frameAlphaTouched = false;
     RenderStats _stats;
     std::unique_ptr<render::Scratch> _scratch;
+    std::unique_ptr<render::Recording> _recording;
 };
 
 } // namespace engine

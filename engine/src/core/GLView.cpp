@@ -134,8 +134,31 @@ void GLView::setRenderScale(float scale)
         _renderScale = scale;
 }
 
+void GLView::setOutputScale(float outputScale)
+{
+    _outputScale = outputScale > 0.0f ? outputScale : 0.0f;
+}
+
+Rect GLView::visibleInFrame() const
+{
+    Vec2 origin = getVisibleOrigin();
+    Size visible = getVisibleSize();
+    float x0 = std::max(0.0f, origin.x * _scaleX + _viewPort.origin.x);
+    float y0 = std::max(0.0f, origin.y * _scaleY + _viewPort.origin.y);
+    float x1 = std::min(_frameSize.width, (origin.x + visible.width) * _scaleX + _viewPort.origin.x);
+    float y1 = std::min(_frameSize.height, (origin.y + visible.height) * _scaleY + _viewPort.origin.y);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
 void GLView::getRenderSize(int& widthPx, int& heightPx) const
 {
+    if (_outputScale > 0.0f)
+    {
+        Rect r = visibleInFrame();
+        widthPx = static_cast<int>(std::lround(r.size.width * _outputScale));
+        heightPx = static_cast<int>(std::lround(r.size.height * _outputScale));
+        return;
+    }
     Size visible = getVisibleSize();
     widthPx = static_cast<int>(ceilPoints(visible.width * _renderScale));
     heightPx = static_cast<int>(ceilPoints(visible.height * _renderScale));
@@ -143,12 +166,24 @@ void GLView::getRenderSize(int& widthPx, int& heightPx) const
 
 AffineTransform GLView::getDesignToRenderTransform() const
 {
+    if (_outputScale > 0.0f)
+    {
+        Rect r = visibleInFrame();
+        const float k = _outputScale;
+        return {_scaleX * k, 0.0f, 0.0f, _scaleY * k, (_viewPort.origin.x - r.origin.x) * k,
+                (_viewPort.origin.y - r.origin.y) * k};
+    }
     Vec2 origin = getVisibleOrigin();
     return {_renderScale, 0.0f, 0.0f, _renderScale, -origin.x * _renderScale, -origin.y * _renderScale};
 }
 
 Rect GLView::getRenderRectInWindow() const
 {
+    if (_outputScale > 0.0f)
+    {
+        Rect r = visibleInFrame();
+        return Rect(r.origin.x, _frameSize.height - r.getMaxY(), r.size.width, r.size.height);
+    }
     Vec2 origin = getVisibleOrigin();
     Size visible = getVisibleSize();
     Vec2 topLeft = convertDesignToPixel({origin.x, origin.y + visible.height});

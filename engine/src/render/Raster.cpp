@@ -1,14 +1,12 @@
 #include "render/Raster.h"
 
+#include "render/Kernels.h"
 #include "render/Pixel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine::render
 {
@@ -89,10 +87,6 @@ inline int64_t toFixed(double v)
     return i - (v < static_cast<double>(i));
 }
 
-inline int clampInt(int64_t v, int lo, int hi)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
-}
 
 // True when the quad is drawn at unit scale without rotation (or turned by a multiple of 90 degrees): each pixel
 // then meets exactly one texel. Such quads are snapped to whole pixels and copied texel for texel; filtering
@@ -104,32 +98,6 @@ bool unitAxisMapping(const TextureFill& f)
     bool straight = unit(f.ux) && zero(f.vx) && zero(f.uy) && unit(f.vy);
     bool turned = zero(f.ux) && unit(f.vx) && unit(f.uy) && zero(f.vy);
     return straight || turned;
-}
-
-// The pixel range [a, b) within [0, n) where lo <= start + i * step < hi; `inverse` is 1 / step (0 for a step
-// of 0). Estimated in floating point, then its ends are checked exactly and moved in until they hold; the value
-// is monotonic in i, so checked ends make the whole range hold.
-void linearRange(int64_t start, int64_t step, double inverse, int64_t lo, int64_t hi, int n, int& a, int& b)
-{
-    auto inside = [&](int i) {
-        int64_t v = start + step * i;
-        return v >= lo && v < hi;
-    };
-    if (step == 0)
-    {
-        a = 0;
-        b = inside(0) ? n : 0;
-        return;
-    }
-    double t0 = static_cast<double>(lo - start) * inverse, t1 = static_cast<double>(hi - start) * inverse;
-    if (step < 0)
-        std::swap(t0, t1);
-    a = std::clamp(Polygon::ceilToInt(t0), 0, n);
-    b = std::clamp(Polygon::ceilToInt(t1), a, n);
-    while (a < b && !inside(a))
-        ++a;
-    while (b > a && !inside(b - 1))
-        --b;
 }
 
 // Fixed-point (16.16) texel coordinates over raster space: u(x, row) = u0 + x * dux + row * duy at the centre of
@@ -170,153 +138,27 @@ const uint32_t* texelRun(const TextureFill& f, const Walk& w, int x, int row, in
     return f.texels + static_cast<size_t>(line) * f.texWidth + static_cast<size_t>(first);
 }
 
-void fetchNearest(const TextureFill& f, const Walk& walk, int x, int row, int n, uint32_t* out)
+// The span's sample walk in 32-bit lanes; false when some point of it (or of the lanes a vector step reads past
+// its end) would not fit, which only absurd transforms reach.
+bool laneWalk(const Walk& w, int x, int row, int n, SampleWalk& out)
 {
-    int64_t uf, vf;
-    walk.start(x, row, uf, vf);
-    const int64_t du = walk.dux, dv = walk.dvx;
-    const int w = f.texWidth;
-    if (dv == 0)
-    {
-        const uint32_t* line = f.texels + static_cast<size_t>(clampInt(vf >> 16, f.clampY0, f.clampY1)) * w;
-        if (du == 65536)
-        {
-            int64_t first = uf >> 16;
-            if (first >= f.clampX0 && first + n - 1 <= f.clampX1)
-            {
-                std::memcpy(out, line + first, static_cast<size_t>(n) * sizeof(uint32_t));
-                return;
-            }
-        }
-        for (int i = 0; i < n; ++i, uf += du)
-            out[i] = line[clampInt(uf >> 16, f.clampX0, f.clampX1)];
-        return;
-    }
-    for (int i = 0; i < n; ++i, uf += du, vf += dv)
-    {
-        int tx = clampInt(uf >> 16, f.clampX0, f.clampX1);
-        int ty = clampInt(vf >> 16, f.clampY0, f.clampY1);
-        out[i] = f.texels[static_cast<size_t>(ty) * w + tx];
-    }
+    constexpr int64_t kLimit = int64_t(1) << 30;
+    int64_t u, v;
+    w.start(x, row, u, v);
+    const int64_t ue = u + (n + 8) * w.dux, ve = v + (n + 8) * w.dvx;
+    auto fits = [](int64_t a) { return a > -kLimit && a < kLimit; };
+    if (!fits(u) || !fits(v) || !fits(ue) || !fits(ve) || !fits(w.dux * 8) || !fits(w.dvx * 8))
+        return false;
+    out = {static_cast<int32_t>(u), static_cast<int32_t>(v), static_cast<int32_t>(w.dux), static_cast<int32_t>(w.dvx)};
+    return true;
 }
 
-#if defined(__SSE2__)
-// Weight vectors by 8-bit fraction: vertical {256 - f} x 8 and {f} x 8, horizontal {256 - f} x 4 then {f} x 4.
-struct BilinearWeights
+void fetchScalar(const TexelSource& src, const Walk& w, int x, int row, int n, uint32_t* out)
 {
-    __m128i above[256], below[256], across[256];
-    BilinearWeights()
-    {
-        for (int f = 0; f < 256; ++f)
-        {
-            above[f] = _mm_set1_epi16(static_cast<short>(256 - f));
-            below[f] = _mm_set1_epi16(static_cast<short>(f));
-            across[f] = _mm_set_epi16(short(f), short(f), short(f), short(f), short(256 - f), short(256 - f),
-                                      short(256 - f), short(256 - f));
-        }
-    }
-};
-const BilinearWeights kWeights;
-
-// Bilinear blend of a texel pair above and a pair below, each as 16-bit lanes (left texel, right texel).
-inline uint32_t bilinearLanes(__m128i top, __m128i bottom, uint32_t fx, uint32_t fy)
-{
-    __m128i column = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(top, kWeights.above[fy]), _mm_mullo_epi16(bottom, kWeights.below[fy])), 8);
-    __m128i products = _mm_mullo_epi16(column, kWeights.across[fx]);
-    __m128i sum = _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_si128(products, 8)), 8);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
-}
-
-// Four texels around the sample point, all inside the texture: two 8-byte loads.
-inline uint32_t bilinearInside(const uint32_t* p, int w, uint32_t fx, uint32_t fy)
-{
-    const __m128i zero = _mm_setzero_si128();
-    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-    __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + w)), zero);
-    return bilinearLanes(top, bottom, fx, fy);
-}
-#else
-inline uint32_t bilinearInside(const uint32_t* p, int w, uint32_t fx, uint32_t fy)
-{
-    return lerp(lerp(p[0], p[1], fx), lerp(p[w], p[w + 1], fx), fy);
-}
-#endif
-
-// The same sample near the clamp rectangle's edge, where neighbours may fall outside and repeat the edge texel.
-inline uint32_t bilinearClamped(const TextureFill& f, int64_t uf, int64_t vf)
-{
-    const uint32_t* t = f.texels;
-    const int w = f.texWidth;
-    int64_t ui = uf >> 16, vi = vf >> 16;
-    uint32_t fx = static_cast<uint32_t>(uf >> 8) & 0xFF;
-    uint32_t fy = static_cast<uint32_t>(vf >> 8) & 0xFF;
-    int x0 = clampInt(ui, f.clampX0, f.clampX1), x1 = clampInt(ui + 1, f.clampX0, f.clampX1);
-    size_t r0 = static_cast<size_t>(clampInt(vi, f.clampY0, f.clampY1)) * w;
-    size_t r1 = static_cast<size_t>(clampInt(vi + 1, f.clampY0, f.clampY1)) * w;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(t[r0 + x0])),
-                                                       _mm_cvtsi32_si128(static_cast<int>(t[r0 + x1]))),
-                                    zero);
-    __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(t[r1 + x0])),
-                                                          _mm_cvtsi32_si128(static_cast<int>(t[r1 + x1]))),
-                                       zero);
-    return bilinearLanes(top, bottom, fx, fy);
-#else
-    uint32_t top = lerp(t[r0 + x0], t[r0 + x1], fx);
-    uint32_t bottom = lerp(t[r1 + x0], t[r1 + x1], fx);
-    return lerp(top, bottom, fy);
-#endif
-}
-
-void fetchBilinear(const TextureFill& f, const Walk& walk, int x, int row, int n, uint32_t* out)
-{
-    int64_t uf, vf;
-    walk.start(x, row, uf, vf);
-    const int64_t du = walk.dux, dv = walk.dvx;
-    const int w = f.texWidth;
-    // Where all four texels lie inside the clamp rectangle, no clamping is needed.
-    int ua, ub, va, vb;
-    linearRange(uf, du, walk.invDux, int64_t(f.clampX0) << 16, int64_t(f.clampX1) << 16, n, ua, ub);
-    linearRange(vf, dv, walk.invDvx, int64_t(f.clampY0) << 16, int64_t(f.clampY1) << 16, n, va, vb);
-    int a = std::max(ua, va), b = std::min(ub, vb);
-    if (a >= b)
-        a = b = n;
-    int i = 0;
-    for (; i < a; ++i, uf += du, vf += dv)
-        out[i] = bilinearClamped(f, uf, vf);
-    const uint32_t* texels = f.texels;
-    for (; i < b; ++i, uf += du, vf += dv)
-    {
-        const uint32_t* p = texels + static_cast<size_t>(vf >> 16) * w + static_cast<size_t>(uf >> 16);
-        out[i] = bilinearInside(p, w, static_cast<uint32_t>(uf >> 8) & 0xFF, static_cast<uint32_t>(vf >> 8) & 0xFF);
-    }
-    for (; i < n; ++i, uf += du, vf += dv)
-        out[i] = bilinearClamped(f, uf, vf);
-}
-
-void applyColor(uint32_t* c, int n, uint32_t color)
-{
-    if (color == 0xFFFFFFFFu)
-        return;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-    for (; i + 4 <= n; i += 4)
-    {
-        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), m), half);
-        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), m), half);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i)
-        c[i] = modulate(c[i], color);
+    int64_t u, v;
+    w.start(x, row, u, v);
+    for (int i = 0; i < n; ++i, u += w.dux, v += w.dvx)
+        out[i] = sampleTexel(src, u, v);
 }
 
 void applyFragment(const TextureFill& f, double xc, double yc, int n, uint32_t* c)
@@ -338,16 +180,24 @@ void applyFragment(const TextureFill& f, double xc, double yc, int n, uint32_t* 
 
 } // namespace
 
-long fillTextured(Surface& s, const PixelRect& clip, const Polygon& poly, const TextureFill& fill, Scratch& scratch)
+long fillTextured(Surface& s, const PixelRect& clip, const Polygon& poly, const TextureFill& f, Scratch& scratch)
 {
-    TextureFill f = fill;
-    if (f.smooth && unitAxisMapping(f))
-        f.smooth = false;
+    const bool smooth = f.smooth && !unitAxisMapping(f);
     // Bilinear filtering samples around texel centres: half a texel back.
-    const Walk walk(f, f.smooth ? 0.5 : 0.0);
+    const Walk walk(f, smooth ? 0.5 : 0.0);
+    // A fragment program gets the texel and the vertex colour apart.
+    const TexelSource source{f.texels,  f.texWidth, f.clampX0, f.clampY0, f.clampX1, f.clampY1,
+                             smooth,    f.fragmentFunction ? 0xFFFFFFFFu : f.color};
+    const Kernels& k = kernels();
     // Texels that need no change before blending are blended straight from the texture; colour programs read
     // them from there too.
-    const bool direct = !f.smooth && !f.fragmentFunction && f.color == 0xFFFFFFFFu;
+    const bool direct = !smooth && !f.fragmentFunction && f.color == 0xFFFFFFFFu;
+    const bool program = f.fragmentFunction || f.colorFunction;
+    // Normal and additive blending run fused with the sampling; the others blend a buffer of fragments.
+    const SpanOp op = program ? SpanOp::Store
+                              : f.blend.kind == BlendSetup::Kind::Over ? SpanOp::Over
+                              : f.blend.kind == BlendSetup::Kind::Add  ? SpanOp::Add
+                                                                        : SpanOp::Store;
     int y0, y1;
     poly.rows(clip, y0, y1);
     long touched = 0;
@@ -372,18 +222,21 @@ long fillTextured(Surface& s, const PixelRect& clip, const Polygon& poly, const 
                     blendSpan(dst + x, run, n, f.blend);
                     continue;
                 }
-            if (f.smooth)
-                fetchBilinear(f, walk, x, row, n, buf);
+            SampleWalk lanes;
+            const bool walks = laneWalk(walk, x, row, n, lanes);
+            if (walks && op != SpanOp::Store)
+            {
+                k.texturedSpan(source, lanes, n, dst + x, op);
+                continue;
+            }
+            if (walks)
+                k.texturedSpan(source, lanes, n, buf, SpanOp::Store);
             else
-                fetchNearest(f, walk, x, row, n, buf);
+                fetchScalar(source, walk, x, row, n, buf);
             if (f.fragmentFunction)
                 applyFragment(f, x + 0.5, row + 0.5, n, buf);
-            else
-            {
-                applyColor(buf, n, f.color);
-                if (f.colorFunction)
-                    f.colorFunction(buf, buf, n, f.uniforms);
-            }
+            else if (f.colorFunction)
+                f.colorFunction(buf, buf, n, f.uniforms);
             blendSpan(dst + x, buf, n, f.blend);
         }
         touched += x1 - x0;

@@ -2,6 +2,8 @@
 
 #include "engine/GLProgramState.h"
 #include "engine/Texture2D.h"
+#include "render/Bands.h"
+#include "render/Kernels.h"
 #include "render/Pixel.h"
 #include "render/Raster.h"
 
@@ -11,8 +13,30 @@
 namespace engine
 {
 
+namespace render
+{
+
+/// The fills recorded for the current target, and the threads that draw them.
+struct Recording
+{
+    std::vector<Command> commands;
+    size_t used = 0; // commands[0, used) are this target's; the rest is kept storage
+};
+
+} // namespace render
+
 namespace
 {
+
+int g_threads = 0; // 0: not chosen yet
+
+render::BandPool& bandPool()
+{
+    static std::unique_ptr<render::BandPool> pool;
+    if (!pool || pool->threads() != Renderer::getThreadCount())
+        pool = std::make_unique<render::BandPool>(Renderer::getThreadCount());
+    return *pool;
+}
 
 // An affine map in double precision (same layout as AffineTransform).
 struct Affine
@@ -82,7 +106,11 @@ TexturedQuad TexturedQuad::forRect(const Texture2D* texture, const Rect& texRect
     return q;
 }
 
-Renderer::Renderer() : _scratch(std::make_unique<render::Scratch>()) { resetTargets(); }
+Renderer::Renderer()
+    : _scratch(std::make_unique<render::Scratch>()), _recording(std::make_unique<render::Recording>())
+{
+    resetTargets();
+}
 
 Renderer::~Renderer() = default;
 
@@ -110,6 +138,7 @@ void Renderer::resetTargets()
 
 void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
 {
+    _recording->used = 0;
     _width = std::max(widthPx, 0);
     _height = std::max(heightPx, 0);
     _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
@@ -122,6 +151,9 @@ void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
 
 void Renderer::endFrame()
 {
+    while (_targetCount > 1)
+        popTarget();
+    flush();
     // The frame is what a window shows: opaque. Blend functions that reduce the destination's alpha (GL applies
     // the colour factors to alpha too) must not leave see-through pixels in screenshots. The usual kernels keep
     // an opaque destination opaque, so the pass is only needed after the others.
@@ -222,9 +254,8 @@ void Renderer::drawQuad(const TexturedQuad& quad, const AffineTransform& transfo
     }
     fill.blend = render::BlendSetup::make(quad.blend, _colorMask);
     noteBlend(fill.blend);
-    render::Surface s{t.pixels, t.width, t.height};
     ++_stats.quads;
-    _stats.pixels += render::fillTextured(s, clip, poly, fill, *_scratch);
+    submit(clip, poly, &fill, nullptr, fill.uniforms ? quad.program->getUniformCount() : 0);
 }
 
 void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTransform& transform, BlendFunc blend)
@@ -234,7 +265,6 @@ void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTra
     if (clip.empty())
         return;
     Affine full = Affine::of(toRows(t)) * Affine::of(transform);
-    render::Surface s{t.pixels, t.width, t.height};
     render::ColorFill fill;
     fill.blend = render::BlendSetup::make(blend, _colorMask);
     noteBlend(fill.blend);
@@ -272,7 +302,7 @@ void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTra
             }
         }
         ++_stats.triangles;
-        _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
+        submit(clip, poly, nullptr, &fill, 0);
     }
 }
 
@@ -328,11 +358,10 @@ void Renderer::fillUniformPolygon(const double* xs, const double* ys, int count,
         ++_stats.culled;
         return;
     }
-    render::Surface s{t.pixels, t.width, t.height};
     ++_stats.triangles;
     render::ColorFill fill = uniformFill(color, blend, _colorMask);
     noteBlend(fill.blend);
-    _stats.pixels += render::fillColor(s, clip, poly, fill, *_scratch);
+    submit(clip, poly, nullptr, &fill, 0);
 }
 
 void Renderer::clearTarget(Color4B premultiplied)
@@ -342,6 +371,20 @@ void Renderer::clearTarget(Color4B premultiplied)
     uint32_t c = render::pack(premultiplied);
     if (!t.texture && (premultiplied.a != 255 || _colorMask != 0xFFFFFFFFu))
         _frameAlphaTouched = true;
+    if (recording())
+    {
+        render::Command& cmd = _recording->used < _recording->commands.size()
+                                   ? _recording->commands[_recording->used]
+                                   : _recording->commands.emplace_back();
+        ++_recording->used;
+        cmd.kind = render::Command::Kind::Clear;
+        cmd.clip = clip;
+        cmd.rowStart = clip.y0;
+        cmd.rowEnd = clip.y1;
+        cmd.clearColor = c;
+        cmd.clearMask = _colorMask;
+        return;
+    }
     for (int row = clip.y0; row < clip.y1; ++row)
     {
         uint32_t* p = t.pixels + static_cast<size_t>(row) * t.width;
@@ -390,6 +433,7 @@ Rect Renderer::getClipRect() const
 
 void Renderer::pushTarget(Texture2D* texture)
 {
+    flush();
     if (texture)
         enterTarget(texture, texture->getMutablePixels(), texture->getPixelsWide(), texture->getPixelsHigh(), true);
     else
@@ -399,8 +443,80 @@ void Renderer::pushTarget(Texture2D* texture)
 void Renderer::popTarget()
 {
     if (_targetCount > 1)
+    {
+        flush();
         --_targetCount;
+    }
 }
+
+int Renderer::getThreadCount()
+{
+    if (g_threads == 0)
+        g_threads = std::min(8, render::BandPool::machineThreads());
+    return g_threads;
+}
+
+void Renderer::setThreadCount(int threads) { g_threads = std::clamp(threads, 1, 16); }
+
+bool Renderer::recording() const
+{
+    const Target& t = target();
+    return static_cast<long>(t.width) * t.height >= kBandedPixels && getThreadCount() > 1;
+}
+
+void Renderer::submit(const render::PixelRect& clip, const render::Polygon& polygon, const render::TextureFill* texture,
+                      const render::ColorFill* color, size_t uniformCount)
+{
+    Target& t = target();
+    render::Surface s{t.pixels, t.width, t.height};
+    if (!recording() || uniformCount > static_cast<size_t>(render::Command::kMaxUniforms))
+    {
+        // Drawn at once; what was recorded before goes first.
+        flush();
+        _stats.pixels += texture ? render::fillTextured(s, clip, polygon, *texture, *_scratch)
+                                 : render::fillColor(s, clip, polygon, *color, *_scratch);
+        return;
+    }
+    render::Recording& r = *_recording;
+    render::Command& cmd = r.used < r.commands.size() ? r.commands[r.used] : r.commands.emplace_back();
+    ++r.used;
+    cmd.kind = texture ? render::Command::Kind::Textured : render::Command::Kind::Color;
+    cmd.clip = clip;
+    cmd.polygon = polygon;
+    int y0, y1;
+    polygon.rows(clip, y0, y1);
+    cmd.rowStart = y0;
+    cmd.rowEnd = y1;
+    if (texture)
+    {
+        cmd.texture = *texture;
+        if (texture->uniforms)
+        {
+            std::copy(texture->uniforms, texture->uniforms + uniformCount, cmd.uniforms);
+            cmd.texture.uniforms = cmd.uniforms; // set again before drawing: the list may move
+        }
+    }
+    else
+        cmd.color = *color;
+}
+
+void Renderer::flush()
+{
+    render::Recording& r = *_recording;
+    if (r.used == 0)
+        return;
+    // The commands sit still from here on: their uniforms can be pointed at.
+    std::vector<render::Command>& list = r.commands;
+    for (size_t i = 0; i < r.used; ++i)
+        if (list[i].kind == render::Command::Kind::Textured && list[i].texture.uniforms)
+            list[i].texture.uniforms = list[i].uniforms;
+    const size_t used = r.used;
+    r.used = 0;
+    Target& t = target();
+    _stats.pixels += bandPool().run(list.data(), used, render::Surface{t.pixels, t.width, t.height});
+}
+
+const char* Renderer::getKernelName() { return render::kernels().name; }
 
 Texture2D* Renderer::currentTarget() const { return target().texture; }
 

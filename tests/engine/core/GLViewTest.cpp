@@ -113,5 +113,42 @@ TEST(GLView, RenderSizeAndTransform)
     EXPECT_EQ(view->getDesignToRenderTransform().apply({10, 10}), Vec2(20, 20));
 }
 
+TEST(GLView, WithAnOutputScaleTheFrameBufferHasTheOutputsOwnPixels)
+{
+    struct Case
+    {
+        float frameW, frameH, output;
+        ResolutionPolicy policy;
+        int renderW, renderH;
+        Vec2 designPoint, renderPixel;
+    };
+    // 1080 x 1920 keeps 480 points across (2.25 pixels a point); the 854 points of design height overhang the
+    // frame by 0.75 pixels at each end, so the buffer is the frame and the design's bottom lies below it.
+    const Case cases[] = {
+        {1080, 1920, 1, ResolutionPolicy::FIXED_WIDTH, 1080, 1920, {0, 0}, {0, -0.75f}},
+        {1080, 1920, 1, ResolutionPolicy::FIXED_WIDTH, 1080, 1920, {480, 400}, {1080, 899.25f}},
+        {480, 800, 1, ResolutionPolicy::FIXED_HEIGHT, 480, 800, {10, 20}, {10, 20}},
+        // A window grown to twice its first size (or a screen of twice the density).
+        {480, 800, 2, ResolutionPolicy::FIXED_HEIGHT, 960, 1600, {10, 20}, {20, 40}},
+        // Bars beside a shown-all design are not part of the buffer.
+        {1000, 800, 1, ResolutionPolicy::SHOW_ALL, 480, 800, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        auto view = makeRef<GLView>();
+        view->setFrameSize(c.frameW, c.frameH);
+        view->setDesignResolutionSize(480, 800, c.policy);
+        view->setOutputScale(c.output);
+        int w = 0, h = 0;
+        view->getRenderSize(w, h);
+        EXPECT_EQ(w, c.renderW) << c.frameW << "x" << c.frameH;
+        EXPECT_EQ(h, c.renderH) << c.frameW << "x" << c.frameH;
+        Vec2 p = view->getDesignToRenderTransform().apply(c.designPoint);
+        EXPECT_NEAR(p.x, c.renderPixel.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.renderPixel.y, 1e-3f);
+        EXPECT_FLOAT_EQ(view->getRenderScale(), view->getScaleX() * c.output);
+    }
+}
+
 } // namespace
 } // namespace engine::test

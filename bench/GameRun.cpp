@@ -1,0 +1,124 @@
+#include "GameRun.h"
+
+#include "GameApp.h"
+#include "GameController.h"
+#include "ScreenFactory.h"
+#include "ViewStateManager.h"
+#include "ViewStatePrivacy.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+
+#include <unistd.h>
+
+namespace bench
+{
+
+using namespace engine;
+
+GameRun::GameRun() = default;
+
+GameRun::~GameRun()
+{
+    Director::getInstance()->setRenderer(nullptr);
+    if (_app)
+    {
+        _app->applicationWillTerminate();
+        _app.reset();
+    }
+    Director::destroyInstance();
+    AutoreleasePool::getInstance().clear();
+    FileUtils::getInstance()->reset();
+    std::error_code ignored;
+    if (!_root.empty())
+        std::filesystem::remove_all(_root, ignored);
+}
+
+bool GameRun::launch(int width, int height, std::string& why)
+{
+    _root = std::filesystem::temp_directory_path() / ("hf_bench_" + std::to_string(::getpid()));
+    std::error_code error;
+    std::filesystem::remove_all(_root, error);
+    if (!std::filesystem::create_directories(_root, error))
+    {
+        why = "cannot make " + _root.string();
+        return false;
+    }
+    if (!std::filesystem::exists(std::filesystem::path(HF_BENCH_ASSETS) / "gfx/sheets/main_sheet.plist"))
+    {
+        why = std::string("no built assets in ") + HF_BENCH_ASSETS;
+        return false;
+    }
+    FileUtils::getInstance()->reset();
+    FileUtils::getInstance()->setWritablePath(_root.string() + "/");
+    FileUtils::getInstance()->setSearchPaths({HF_BENCH_ASSETS});
+    Director* director = Director::getInstance();
+    director->reset();
+    GLView* view = director->getOpenGLView();
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    view->setOutputScale(1.0f);
+
+    _app = std::make_unique<GameApp>();
+    _app->setViewFactory(&ScreenFactory::createView);
+    if (!_app->applicationDidFinishLaunching())
+    {
+        why = "the game did not launch";
+        return false;
+    }
+    // The first launch asks for the privacy notice to be accepted: tap its button once it is up.
+    for (int i = 0; i < 600 && controller()->getCurrentState() != State::Loader; ++i)
+    {
+        director->mainLoop(1.0f / 60.0f);
+        auto* privacy = dynamic_cast<ViewStatePrivacy*>(_app->getViewStateManager()->getCurrentState());
+        Node* dialog = privacy ? privacy->getDialog() : nullptr;
+        Node* accept = dialog ? dialog->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON) : nullptr;
+        if (accept && i % 30 == 29)
+        {
+            const Size size = accept->getContentSize();
+            const Vec2 at = accept->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
+            director->getEventDispatcher()->dispatchTouchBegan(1, at);
+            director->getEventDispatcher()->dispatchTouchEnded(1, at);
+        }
+    }
+    if (controller()->getCurrentState() != State::Loader)
+    {
+        why = "the privacy notice was not accepted";
+        return false;
+    }
+    return true;
+}
+
+GameController* GameRun::controller() const { return _app ? _app->getController() : nullptr; }
+
+bool GameRun::runUntil(State state, float seconds)
+{
+    Director* director = Director::getInstance();
+    director->setRenderer(nullptr);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+    {
+        if (controller()->getCurrentState() == state)
+            return true;
+        director->mainLoop(1.0f / 60.0f);
+    }
+    return controller()->getCurrentState() == state;
+}
+
+void GameRun::runFor(float seconds)
+{
+    Director* director = Director::getInstance();
+    director->setRenderer(nullptr);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+        director->mainLoop(1.0f / 60.0f);
+}
+
+void GameRun::draw()
+{
+    Director* director = Director::getInstance();
+    director->setRenderer(&_renderer);
+    director->mainLoop(1.0f / 60.0f);
+}
+
+} // namespace bench

@@ -1,0 +1,47 @@
+// The game launched headless inside the benchmark, as the program runs it, to reach a screen worth timing.
+#pragma once
+
+#include "GameFrame.h"
+
+#include "State.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class GameApp;
+class GameController;
+
+namespace bench
+{
+
+/// The whole game (controller, screens, the built assets) at a frame size of its own, on a fresh data
+/// directory. One at a time: it owns the director while it lives.
+class GameRun : public GameFrame
+{
+public:
+    GameRun();
+    ~GameRun() override;
+
+    /// Starts the game in a `width` x `height` pixel frame drawn at those pixels, and accepts the privacy
+    /// notice of the first launch. False, with `why`, when it cannot.
+    bool launch(int width, int height, std::string& why);
+    /// Runs frames without drawing them until the game is in `state`; false when `seconds` pass first.
+    bool runUntil(State state, float seconds);
+    /// Runs frames without drawing them.
+    void runFor(float seconds);
+    GameController* controller() const;
+
+    void draw() override;
+    const engine::Renderer& renderer() const override { return _renderer; }
+    std::string describe() const override { return _description; }
+    void setDescription(const std::string& text) { _description = text; }
+
+private:
+    std::filesystem::path _root;
+    std::unique_ptr<GameApp> _app;
+    engine::Renderer _renderer;
+    std::string _description;
+};
+
+} // namespace bench
