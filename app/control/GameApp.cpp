@@ -104,4 +104,7 @@ void GameApp::applicationWillTerminate()
     {
         m_controller->term();
     }
+    // The window closed, a termination signal came or the frame limit ran out: what the player did reaches
+    // the disk as it does through the exit state (which has written it already when it ran).
+    ViewStateManager::saveStores();
 }

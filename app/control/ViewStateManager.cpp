@@ -352,6 +352,12 @@ void ViewStateManager::doExit()
 {
     RefPtr<ViewStateManager> keep(this);
     removeFromParentAndCleanup(true);
+    saveStores();
+    Director::getInstance()->end();
+}
+
+void ViewStateManager::saveStores()
+{
     for (StorageBase* store : std::initializer_list<StorageBase*>{Storage::getInstance(), StorageConfig::getInstance(),
                                                                   StorageHighscore::getInstance()})
     {
@@ -360,7 +366,6 @@ void ViewStateManager::doExit()
             store->save();
         }
     }
-    Director::getInstance()->end();
 }
 
 void ViewStateManager::term()

@@ -69,6 +69,9 @@ public:
 
     /// Leaves the main scene, saves the progress, settings and highscore stores, ends the engine.
     void doExit();
+    /// Writes the progress, settings and highscore stores, in that order, as the exit state does (each store
+    /// writes only when it changed). The application calls it too however the game is left.
+    static void saveStores();
     /// Shutdown: terminates every view, unregisters the keyboard listeners and lets go of the controller.
     /// Afterwards the manager calls nobody.
     void term();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -50,6 +53,12 @@ protected:
     // Runs the program with `args`; `dropDisplay` removes DISPLAY and WAYLAND_DISPLAY from its environment.
     RunResult run(const std::vector<std::string>& args, bool dropDisplay = true)
     {
+        return finish(start(args, dropDisplay));
+    }
+
+    // Starts the program with `args` and returns its process id (0 when it could not be started).
+    pid_t start(const std::vector<std::string>& args, bool dropDisplay = true)
+    {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
         {
@@ -81,11 +90,18 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        RunResult r;
         int rc = posix_spawn(&pid, HF_PROGRAM, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0)
+        return rc == 0 ? pid : 0;
+    }
+
+    // Waits for a started program to end and gathers what it left.
+    RunResult finish(pid_t pid)
+    {
+        RunResult r;
+        if (pid == 0)
             return r;
+        std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
         {
@@ -183,6 +199,36 @@ TEST_F(HarrowfellRun, WithoutADisplayTheWindowedRunFallsBackToHeadless)
     EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
     // A frame relatively wider than the design keeps the design height and widens the visible area.
     EXPECT_EQ(pngSize(dir / "frame_000003.png"), (std::pair<uint32_t, uint32_t>(600, 800)));
+}
+
+TEST_F(HarrowfellRun, HoweverTheGameIsLeftTheStoresReachTheDisk)
+{
+    // The launch counters of the rating and sharing prompts are counted at every launch and written only when
+    // the game is left: here by the frame limit (which ends the run as closing the window does) and by a
+    // termination signal.
+    fs::path data = dir / "data";
+    writeSettingsWithoutIntro(data);
+    auto storedLaunches = [&data]
+    {
+        const std::string text = readFile(data / "UserConfig.dat");
+        const size_t at = text.find("<key>rLC</key>");
+        return at == std::string::npos ? std::string() : text.substr(at, 40);
+    };
+    RunResult limited = run({"--headless", "--frames", "300", "--data-dir", data.string()});
+    ASSERT_EQ(limited.exitCode, 0) << limited.err;
+    EXPECT_NE(storedLaunches().find("<integer>1</integer>"), std::string::npos) << storedLaunches();
+
+    const pid_t pid = start({"--headless", "--trace", "--frames", "1000000", "--data-dir", data.string()});
+    ASSERT_NE(pid, 0);
+    // Signalled once the launch was counted and the main menu is up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (readFile(dir / "stderr.txt").find("state change 3") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(pid, SIGTERM);
+    RunResult signalled = finish(pid);
+    ASSERT_EQ(signalled.exitCode, 0) << signalled.err;
+    EXPECT_NE(storedLaunches().find("<integer>2</integer>"), std::string::npos) << storedLaunches();
 }
 
 TEST_F(HarrowfellRun, HelpAndBadCommandLines)
