@@ -128,13 +128,13 @@ void CloudView::runNormalAnimation()
     }
     const float t1 = Misc::getNextFloat(0.3f, 0.5f);
     const float t2 = Misc::getNextFloat(0.3f, 0.5f);
-    engine::Action* breath = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(t1, 1.05f, 0.95f), engine::ScaleTo::create(t2, 0.95f, 1.05f)}));
-    breath->setTag(kBreathTag);
     for (engine::Sprite* s : {sprite, m_dark, m_shadow})
     {
         s->stopAllActionsByTag(kBreathTag);
-        s->runAction(s == sprite ? breath : breath->clone());
+        engine::Action* breath = engine::RepeatForever::create(engine::Sequence::create(
+            {engine::ScaleTo::create(t1, 1.05f, 0.95f), engine::ScaleTo::create(t2, 0.95f, 1.05f)}));
+        breath->setTag(kBreathTag);
+        s->runAction(breath);
     }
 }
 
