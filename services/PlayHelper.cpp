@@ -30,16 +30,20 @@ void PlayHelper::term()
         plugin->setListener(nullptr);
 }
 
-void PlayHelper::signIn()
+bool PlayHelper::signIn()
 {
-    if (GameServices* plugin = GameServices::getInstance())
+    GameServices* plugin = GameServices::getInstance();
+    if (plugin)
         plugin->signIn(true);
+    return plugin != nullptr;
 }
 
-void PlayHelper::signOut()
+bool PlayHelper::signOut()
 {
-    if (GameServices* plugin = GameServices::getInstance())
+    GameServices* plugin = GameServices::getInstance();
+    if (plugin)
         plugin->signOut();
+    return plugin != nullptr;
 }
 
 bool PlayHelper::isSignedIn() const
@@ -111,11 +115,13 @@ void PlayHelper::resetAchievements()
 void PlayHelper::relay(std::function<void(PlayHelperListener&)> call)
 {
     std::weak_ptr<bool> alive = m_alive;
-    postToMainThread([this, alive, call = std::move(call)] {
-        // Main thread: the helper is destroyed only here, so a live token means a live helper.
-        if (alive.lock() && m_listener)
-            call(*m_listener);
-    });
+    postToMainThread(
+        [this, alive, call = std::move(call)]
+        {
+            // Main thread: the helper is destroyed only here, so a live token means a live helper.
+            if (alive.lock() && m_listener)
+                call(*m_listener);
+        });
 }
 
 void PlayHelper::onConnectionStatusChanged(int status)
@@ -126,9 +132,8 @@ void PlayHelper::onConnectionStatusChanged(int status)
 void PlayHelper::onScoreSubmitted(const std::string& leaderboard, long score, bool bestOfDay, bool bestOfWeek,
                                   bool bestOfAllTime)
 {
-    relay([=](PlayHelperListener& l) {
-        l.onPlayHelperScoreSubmitted(leaderboard, score, bestOfDay, bestOfWeek, bestOfAllTime);
-    });
+    relay([=](PlayHelperListener& l)
+          { l.onPlayHelperScoreSubmitted(leaderboard, score, bestOfDay, bestOfWeek, bestOfAllTime); });
 }
 
 void PlayHelper::onIncrementalAchievementUnlocked(const std::string& achievement)
@@ -143,7 +148,6 @@ void PlayHelper::onIncrementalAchievementStep(const std::string& achievement, do
 
 void PlayHelper::onAchievementUnlocked(const std::string& achievement, bool newlyUnlocked)
 {
-    relay([achievement, newlyUnlocked](PlayHelperListener& l) {
-        l.onPlayHelperAchievementUnlocked(achievement, newlyUnlocked);
-    });
+    relay([achievement, newlyUnlocked](PlayHelperListener& l)
+          { l.onPlayHelperAchievementUnlocked(achievement, newlyUnlocked); });
 }

@@ -28,8 +28,9 @@ public:
     void init();
     /// Stops being the plug-in's listener.
     void term();
-    void signIn();
-    void signOut();
+    /// True when the request reached the plug-in.
+    bool signIn();
+    bool signOut();
     bool isSignedIn() const;
     std::string getPlayerId() const;
     void submitScore(const std::string& name, long score);

@@ -25,16 +25,14 @@ void PlayManager::term()
     m_helper.reset();
 }
 
-void PlayManager::signIn()
+bool PlayManager::signIn()
 {
-    if (m_helper)
-        m_helper->signIn();
+    return m_helper && m_helper->signIn();
 }
 
-void PlayManager::signOut()
+bool PlayManager::signOut()
 {
-    if (m_helper)
-        m_helper->signOut();
+    return m_helper && m_helper->signOut();
 }
 
 bool PlayManager::isSignedIn() const
@@ -137,22 +135,21 @@ void PlayManager::onPlayHelperConnectionChanged(int code)
 void PlayManager::onPlayHelperScoreSubmitted(const std::string& name, long score, bool bestOfDay, bool bestOfWeek,
                                              bool bestOfAllTime)
 {
-    m_listeners.notify(
-        [&](PlayListener& l) { l.onPlayScoreSubmitted(name, score, bestOfDay, bestOfWeek, bestOfAllTime); });
+    m_listeners.notify([&](PlayListener& l)
+                       { l.onPlayScoreSubmitted(name, score, bestOfDay, bestOfWeek, bestOfAllTime); });
 }
 
 void PlayManager::onPlayHelperMyScore(const std::string& name, int timeSpan, int collection, long score)
 {
-    m_listeners.notify(
-        [&](PlayListener& l) { l.onPlayMyScore(name, toTimeScope(timeSpan), toPlayerScope(collection), score); });
+    m_listeners.notify([&](PlayListener& l)
+                       { l.onPlayMyScore(name, toTimeScope(timeSpan), toPlayerScope(collection), score); });
 }
 
 void PlayManager::onPlayHelperMyScoreError(const std::string& name, int timeSpan, int collection, int error,
                                            const std::string& text)
 {
-    m_listeners.notify([&](PlayListener& l) {
-        l.onPlayMyScoreError(name, toTimeScope(timeSpan), toPlayerScope(collection), error, text);
-    });
+    m_listeners.notify([&](PlayListener& l)
+                       { l.onPlayMyScoreError(name, toTimeScope(timeSpan), toPlayerScope(collection), error, text); });
 }
 
 void PlayManager::onPlayHelperIncAchievementUnlocked(const std::string& name)

@@ -27,9 +27,11 @@ public:
     /// Removes every listener, detaches from the plug-in and deletes the adapter.
     void term();
 
-    /// Starts signing in; every listener then hears onPlayConnectionChanged.
-    void signIn();
-    void signOut();
+    /// Starts signing in; every listener then hears onPlayConnectionChanged. True when the request reached the
+    /// plug-in (false when it is absent: then no answer comes).
+    bool signIn();
+    /// Starts signing out, answered the same way; true when the request reached the plug-in.
+    bool signOut();
     /// False when the plug-in is absent.
     bool isSignedIn() const;
     /// Empty when the plug-in is absent or nobody is signed in.

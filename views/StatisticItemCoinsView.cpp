@@ -5,9 +5,6 @@
 
 #include "engine/Actions.h"
 
-#include <algorithm>
-#include <cstdint>
-
 using namespace engine;
 
 StatisticItemCoinsView* StatisticItemCoinsView::create(GameController* controller, float width)
@@ -52,6 +49,5 @@ void StatisticItemCoinsView::placeCoin()
 
 std::string StatisticItemCoinsView::valueText() const
 {
-    const auto coins = static_cast<int64_t>(m_controller ? m_controller->getCoins() : 0.0f);
-    return ViewKit::padded(std::max<int64_t>(coins, 0), 5);
+    return ViewKit::padded(ViewKit::whole(m_controller ? m_controller->getCoins() : 0.0f), 5);
 }

@@ -2,7 +2,7 @@
 
 #include "GameController.h"
 #include "LanguageManager.h"
-#include "ViewLayer.h"
+#include "ViewState.h"
 
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -47,6 +47,11 @@ int64_t wholeCapped(double amount, int64_t cap)
     return static_cast<int64_t>(amount);
 }
 
+int64_t whole(double amount)
+{
+    return wholeCapped(amount, 999999999999999);
+}
+
 int wholePercent(float fraction)
 {
     // A thousandth of a percent absorbs the error of a fraction stored in single precision (0.7f is
@@ -88,18 +93,26 @@ bool isMainMenuFocused(const engine::Node* node, const GameController* controlle
 {
     for (const engine::Node* n = node; n; n = n->getParent())
     {
-        if (const auto* layer = dynamic_cast<const ViewLayer*>(n))
+        if (const auto* screen = dynamic_cast<const ViewState*>(n))
         {
-            return layer->isFocused();
+            return screen->isFocused();
         }
     }
     return controller && controller->getCurrentState() == State::MainMenu;
 }
 
-bool isInsideVisibleArea(const engine::Node* node, const engine::Vec2& worldPoint)
+bool isTouchOnShow(const engine::Node* node, const engine::Vec2& worldPoint)
 {
-    for (const engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
+    if (!node || !node->isVisible())
     {
+        return false;
+    }
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent())
+    {
+        if (!n->isVisible())
+        {
+            return false;
+        }
         if (const auto* scroll = dynamic_cast<const engine::ui::ScrollView*>(n))
         {
             const engine::Vec2 local = scroll->convertToNodeSpace(worldPoint);

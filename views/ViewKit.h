@@ -22,6 +22,9 @@ std::string padded(int64_t number, int digits);
 /// The whole part of an amount: negative amounts and NaN give 0, amounts above `cap` give `cap`. Truncates,
 /// never rounds up (9.9999996 gives 9).
 int64_t wholeCapped(double amount, int64_t cap);
+/// The whole part of an amount with no cap of its own: `wholeCapped` below a quadrillion, so that no float
+/// turns into an integer it does not fit.
+int64_t whole(double amount);
 /// A fraction 0..1 as a whole percent, truncated yet immune to float fuzz: a stored 0.70 gives 70, 0.337 gives
 /// 33. Limited to 0..100.
 int wholePercent(float fraction);
@@ -31,9 +34,10 @@ int wholePercent(int64_t part, int64_t whole, int ifEmpty);
 /// A frame animation of the sprite frames named by the printf `pattern` (one %d) for first to last, `delay`
 /// seconds a frame; frames missing from the cache are left out.
 engine::Animate* animateFrames(const char* pattern, int first, int last, float delay);
-/// True while the screen that holds `node` has the focus: the nearest view layer above it is focused. A node
-/// under no view layer asks the controller instead: the main menu must be the top state.
+/// True while the screen that holds `node` has the focus: the nearest screen state above it is focused. A node
+/// under no screen asks the controller instead: the main menu must be the top state (no dialog over it).
 bool isMainMenuFocused(const engine::Node* node, const GameController* controller);
-/// True when the world point lies inside every scroll view above `node` (the part of a list on show).
-bool isInsideVisibleArea(const engine::Node* node, const engine::Vec2& worldPoint);
+/// True when `node` and every node above it are visible and the world point lies inside every scroll view
+/// above it (the part of a list on show).
+bool isTouchOnShow(const engine::Node* node, const engine::Vec2& worldPoint);
 } // namespace ViewKit

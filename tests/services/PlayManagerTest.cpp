@@ -20,7 +20,10 @@ struct Heard : PlayListener
         events.push_back(std::move(s));
         threads.push_back(std::this_thread::get_id());
     }
-    void onPlayConnectionChanged(PlayConnectStatus s) override { note("connection " + std::to_string(static_cast<int>(s))); }
+    void onPlayConnectionChanged(PlayConnectStatus s) override
+    {
+        note("connection " + std::to_string(static_cast<int>(s)));
+    }
     void onPlayScoreSubmitted(const std::string& n, long score, bool, bool, bool) override
     {
         note("score " + n + " " + std::to_string(score));
@@ -97,7 +100,8 @@ TEST_F(PlayManagerTest, CallbacksReachListenersOnTheMainThreadOnly)
     answer();
     frame();
     // The adapter relays five of the plug-in's callbacks; the score query's answer is not among them.
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"connection 0", "score RAID 1234", "unlocked coins100", "step x"}));
+    EXPECT_EQ(heard.events,
+              (std::vector<std::string>{"connection 0", "score RAID 1234", "unlocked coins100", "step x"}));
     EXPECT_EQ(play->getPlayerId(), "local-player");
 }
 
@@ -138,6 +142,30 @@ TEST_F(PlayManagerTest, CallbacksPostedBeforeTheManagerGoesAreDropped)
     EXPECT_TRUE(heard.events.empty()) << "the plug-in no longer calls the adapter";
 }
 
+TEST_F(PlayManagerTest, EverySignInAndSignOutIsAnswered)
+{
+    // The settings page locks its check box until the answer: each request must get one, whatever the outcome.
+    Heard heard;
+    play->addListener(&heard);
+    const int outcomes[] = {GameServices::kConnectionFailed, GameServices::kSignInCancelled, GameServices::kConnected};
+    for (int outcome : outcomes)
+    {
+        plugin->setSignInOutcome(outcome);
+        EXPECT_TRUE(play->signIn());
+        answer();
+        frame();
+    }
+    EXPECT_TRUE(play->signIn()) << "already signed in";
+    answer();
+    frame();
+    EXPECT_TRUE(play->signOut());
+    EXPECT_TRUE(play->signOut()) << "already signed out";
+    answer();
+    frame();
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"connection 2", "connection 3", "connection 0", "connection 0",
+                                                      "connection 1", "connection 1"}));
+}
+
 TEST_F(PlayManagerTest, WithoutThePluginEverythingIsQuiet)
 {
     play.reset();
@@ -146,7 +174,8 @@ TEST_F(PlayManagerTest, WithoutThePluginEverythingIsQuiet)
     absent.init();
     EXPECT_FALSE(absent.isSignedIn());
     EXPECT_EQ(absent.getPlayerId(), "");
-    absent.signIn();
+    EXPECT_FALSE(absent.signIn()) << "no request goes out, so no answer will come";
+    EXPECT_FALSE(absent.signOut());
     absent.submitScore("RAID", 5);
     absent.showAchievements();
     absent.showAllLeaderboards();

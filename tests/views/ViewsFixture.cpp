@@ -40,6 +40,18 @@ void freshStores()
 
 } // namespace
 
+TestScreen* TestScreen::create()
+{
+    auto* screen = new TestScreen();
+    if (!screen->init())
+    {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
 int EventLog::count(int type) const
 {
     return static_cast<int>(std::count(events.begin(), events.end(), type));
@@ -160,6 +172,39 @@ std::string ViewsTest::digitsOf(const PanelDigits* panel)
         text += shown;
     }
     return text;
+}
+
+std::vector<std::string> ViewsTest::labelsOf(const Node* node)
+{
+    std::vector<std::string> texts;
+    for (const Node* child : node->getChildren())
+    {
+        if (const auto* label = dynamic_cast<const Label*>(child))
+        {
+            texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+Label* ViewsTest::firstLabel(const Node* node)
+{
+    for (Node* child : node->getChildren())
+    {
+        if (auto* label = dynamic_cast<Label*>(child))
+        {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+TestScreen* ViewsTest::focusedScreen()
+{
+    TestScreen* screen = TestScreen::create();
+    m_scene->addChild(screen);
+    screen->focus();
+    return screen;
 }
 
 Vec2 ViewsTest::centreOf(const Node* node)

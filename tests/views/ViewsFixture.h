@@ -4,8 +4,10 @@
 
 #include "CustomEventListener.h"
 #include "GameController.h"
+#include "ViewState.h"
 
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -18,6 +20,16 @@
 #include <vector>
 
 class PanelDigits;
+
+/// A bare screen state to hold views under test; unfocused until `focus`.
+class TestScreen : public ViewState
+{
+public:
+    static TestScreen* create();
+
+private:
+    TestScreen() : ViewState(State::MainMenu) {}
+};
 
 /// Writes the number of every custom event it hears.
 class EventLog : public CustomEventListener
@@ -49,6 +61,12 @@ protected:
     static bool shows(const engine::Sprite* sprite, const std::string& name);
     /// The digits a panel shows, read from the frames of its font ("?" for a digit that shows none of them).
     static std::string digitsOf(const PanelDigits* panel);
+    /// The texts of the labels among the direct children of `node`, in child order.
+    static std::vector<std::string> labelsOf(const engine::Node* node);
+    /// The first label among the direct children of `node`, or null.
+    static engine::Label* firstLabel(const engine::Node* node);
+    /// A focused screen in the running scene, for views whose controls act only while their screen has focus.
+    TestScreen* focusedScreen();
     /// The world position of the centre of `node`.
     static engine::Vec2 centreOf(const engine::Node* node);
     /// A touch that begins and ends at `at` (world points).
