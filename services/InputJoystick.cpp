@@ -48,9 +48,14 @@ void InputJoystick::controllerRegister()
     engine::Controller::startDiscoveryController();
 }
 
+void InputJoystick::onControllerDisconnected(engine::Controller*, engine::Event*)
+{
+    m_stick = engine::Vec2();
+    applyStick();
+}
+
 void InputJoystick::onControllerKeyDown(engine::Controller*, int key, engine::Event*)
 {
-    m_active = true;
     if (key == engine::Controller::BUTTON_A)
         press();
 }
@@ -66,7 +71,17 @@ void InputJoystick::onControllerAxisEvent(engine::Controller* controller, int ax
     if (!controller)
         return;
     if (axis == engine::Controller::JOYSTICK_LEFT_X)
-        m_velocity.x = controller->getAxisValue(axis);
+        m_stick.x = controller->getAxisValue(axis);
     else if (axis == engine::Controller::JOYSTICK_LEFT_Y)
-        m_velocity.y = -controller->getAxisValue(axis);
+        m_stick.y = -controller->getAxisValue(axis);
+    else
+        return;
+    applyStick();
+}
+
+void InputJoystick::applyStick()
+{
+    // Radial, so a diagonal push counts as soon as its length does.
+    m_active = m_stick.x * m_stick.x + m_stick.y * m_stick.y >= kDeadZone * kDeadZone;
+    m_velocity = m_active ? m_stick : engine::Vec2();
 }

@@ -83,7 +83,14 @@ void InputKeyboard::setEnabled(bool enabled)
 {
     InputBase::setEnabled(enabled);
     if (!enabled)
+    {
+        // Keys released while disabled (a dialog is up) are never heard: forget them with all they set, so
+        // steering does not stick and the first fire after the dialog is not taken for a repeat.
         m_held.clear();
+        m_velocity = engine::Vec2();
+        m_active = false;
+        m_fireTimer = 0;
+    }
 }
 
 void InputKeyboard::onKeyPressed(Key key, engine::Event*)

@@ -27,7 +27,7 @@ public:
     bool init() override;
     /// checkKeys(dt).
     void refresh(float dt) override;
-    /// Disabling also forgets the held keys.
+    /// Disabling also forgets the held keys, the steering they gave and the fire repeat timer.
     void setEnabled(bool enabled) override;
 
     void onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event* event);

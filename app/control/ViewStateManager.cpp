@@ -48,7 +48,14 @@ bool ViewStateManager::init(GameController* controller)
 
     m_keyListener = EventListenerKeyboard::create();
     m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event)
-    { handleKeyReleased(code, event); };
+    {
+        // Once the early listener is up it has routed every release already: a key the screen did not take
+        // must not reach it a second time (perhaps a different screen, when the first answer changed it).
+        if (!m_earlyKeyListener)
+        {
+            handleKeyReleased(code, event);
+        }
+    };
     m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* event) { handleKeyPressed(code, event); };
     m_dispatcher = Director::getInstance()->getEventDispatcher();
     m_dispatcher->addEventListenerWithFixedPriority(m_keyListener.get(), 1);

@@ -317,27 +317,75 @@ TEST_F(InputsTest, SpaceFiresOnceThenEveryThreeTenthsWhileHeld)
     EXPECT_EQ(events.size(), 4u) << "a key not held releases nothing";
 }
 
-TEST_F(InputsTest, PadStickSteersAndButtonAFires)
+TEST_F(InputsTest, DisablingTheKeyboardForgetsItsKeysSteeringAndFireTimer)
+{
+    InputKeyboard* keys = InputKeyboard::create(kScreen);
+    manager->addInput(keys);
+    keys->onKeyPressed(Key::KEY_LEFT_ARROW, nullptr);
+    keys->onKeyPressed(Key::KEY_UP_ARROW, nullptr);
+    keys->onKeyPressed(Key::KEY_SPACE, nullptr);
+    manager->refresh(0.1f);
+    ASSERT_EQ(manager->getVelocity(), Vec2(-1, 1));
+    ASSERT_EQ(events, (std::vector<std::string>{"a press"}));
+
+    // A dialog opens: the keys go up while nobody listens.
+    keys->setEnabled(false);
+    EXPECT_TRUE(keys->getHeldKeys().empty());
+    EXPECT_EQ(keys->getVelocity(), Vec2());
+    EXPECT_FALSE(keys->isActive());
+
+    // The dialog closes and the player taps Space once: it fires at once, and nothing steers.
+    keys->setEnabled(true);
+    events.clear();
+    keys->onKeyPressed(Key::KEY_SPACE, nullptr);
+    manager->refresh(0.016f);
+    EXPECT_EQ(events, (std::vector<std::string>{"a press"}));
+    EXPECT_EQ(manager->getVelocity(), Vec2());
+}
+
+TEST_F(InputsTest, PadStickSteersWithoutAButtonFirstAndButtonAFires)
 {
     InputJoystick* pad = InputJoystick::create(kScreen);
     ASSERT_NE(pad, nullptr);
     manager->addInput(pad);
     engine::Controller controller(7, "pad");
-    controller.receiveAxis(engine::Controller::JOYSTICK_LEFT_X, 0.5f);
-    pad->onControllerAxisEvent(&controller, engine::Controller::JOYSTICK_LEFT_X, nullptr);
-    controller.receiveAxis(engine::Controller::JOYSTICK_LEFT_Y, 0.25f);
-    pad->onControllerAxisEvent(&controller, engine::Controller::JOYSTICK_LEFT_Y, nullptr);
-    controller.receiveAxis(engine::Controller::JOYSTICK_RIGHT_X, 1.0f);
-    pad->onControllerAxisEvent(&controller, engine::Controller::JOYSTICK_RIGHT_X, nullptr);
-    manager->refresh(0.016f);
-    EXPECT_EQ(manager->getVelocity(), Vec2()) << "not active before a button";
-    pad->onControllerKeyDown(&controller, engine::Controller::BUTTON_A, nullptr);
-    manager->refresh(0.016f);
+    auto stick = [&](int axis, float value)
+    {
+        controller.receiveAxis(axis, value);
+        pad->onControllerAxisEvent(&controller, axis, nullptr);
+        manager->refresh(0.016f);
+    };
+    stick(engine::Controller::JOYSTICK_LEFT_X, 0.5f);
+    EXPECT_EQ(manager->getVelocity(), Vec2(0.5f, 0)) << "the stick counts at once";
+    stick(engine::Controller::JOYSTICK_LEFT_Y, 0.25f);
+    stick(engine::Controller::JOYSTICK_RIGHT_X, 1.0f);
     EXPECT_EQ(manager->getVelocity(), Vec2(0.5f, -0.25f));
+
+    // A stick resting off centre by a little, as worn pads do, steers nothing and leaves steering to others.
+    FakeInput* other = FakeInput::create();
+    manager->addInput(other);
+    other->set(true, Vec2(0, 1));
+    const float drifts[][2] = {{0.1f, 0.1f}, {-0.2f, 0.0f}, {0.0f, 0.23f}, {0.16f, -0.16f}};
+    for (const auto& d : drifts)
+    {
+        stick(engine::Controller::JOYSTICK_LEFT_X, d[0]);
+        stick(engine::Controller::JOYSTICK_LEFT_Y, d[1]);
+        EXPECT_FALSE(pad->isActive()) << d[0] << " " << d[1];
+        EXPECT_EQ(manager->getVelocity(), Vec2(0, 1)) << d[0] << " " << d[1];
+    }
+    stick(engine::Controller::JOYSTICK_LEFT_X, -0.3f);
+    EXPECT_EQ(manager->getVelocity(), Vec2(-0.3f, 0.16f));
+
+    pad->onControllerKeyDown(&controller, engine::Controller::BUTTON_A, nullptr);
     pad->onControllerKeyUp(&controller, engine::Controller::BUTTON_A, nullptr);
     pad->onControllerKeyDown(&controller, engine::Controller::BUTTON_B, nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"a press", "a release"}));
-    EXPECT_TRUE(pad->isActive());
+
+    // Unplugged while held over: the steering goes back to the other device.
+    pad->onControllerDisconnected(&controller, nullptr);
+    manager->refresh(0.016f);
+    EXPECT_FALSE(pad->isActive());
+    EXPECT_EQ(manager->getVelocity(), Vec2(0, 1));
 }
 
 TEST_F(InputsTest, DevicesHearTheEnginesEventsInARunningScene)

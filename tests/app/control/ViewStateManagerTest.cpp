@@ -201,6 +201,32 @@ TEST_F(StateManagerTest, OtherKeysGoOnToTheSceneAndTheBackKeyIsConsumed)
     EXPECT_EQ(controller->getCurrentState(), State::MainMenu);
 }
 
+TEST_F(StateManagerTest, AReleasedKeyReachesTheCurrentScreenOnce)
+{
+    // A screen that answers no key: the release goes on past both of the manager's keyboard listeners.
+    struct KeyCounter : ViewState
+    {
+        KeyCounter() : ViewState(State::Highscore) {}
+        bool handleKeyReleased(int keyCode) override
+        {
+            releases.push_back(keyCode);
+            return false;
+        }
+        std::vector<int> releases;
+    };
+    auto counter = engine::RefPtr<KeyCounter>::adopt(new KeyCounter());
+    ASSERT_TRUE(counter->init());
+    manager->setViewFactory([&counter](State state, GameController*, ViewState*) -> ViewState*
+                            { return state == State::Highscore ? counter.get() : nullptr; });
+    controller->changeState(State::Highscore);
+    frames(30);
+    ASSERT_EQ(current(), counter.get());
+    pressKey(engine::EventKeyboard::KeyCode::KEY_SPACE);
+    pressKey(engine::EventKeyboard::KeyCode::KEY_A);
+    EXPECT_EQ(counter->releases, (std::vector<int>{static_cast<int>(engine::EventKeyboard::KeyCode::KEY_SPACE),
+                                                   static_cast<int>(engine::EventKeyboard::KeyCode::KEY_A)}));
+}
+
 TEST_F(StateManagerTest, ForwardedOutEndsSeeALiveView)
 {
     // Reaching into the view in onAnimationOutEnd would be a use after free if the manager let go of it
