@@ -1,8 +1,10 @@
 # The map fragments and their tile set, in maps/ of the built tree where the mission files name them
-# ("maps/demo_01.tmx"): hf-tiles draws maps/tiles.png from maps/tiles.txt.
-set(HF_TILESET_IMAGE ${HF_ASSET_DIR}/maps/tiles.png)
+# ("maps/demo_01.tmx"): hf-tiles draws the tile set of maps/tiles.txt once per look (the valley's
+# maps/tiles.png, the forest's and the north's beside it).
+set(HF_TILESET_IMAGE ${HF_ASSET_DIR}/maps/tiles.png ${HF_ASSET_DIR}/maps/tiles_forest.png
+    ${HF_ASSET_DIR}/maps/tiles_north.png)
 add_custom_command(OUTPUT ${HF_TILESET_IMAGE}
-    COMMAND hf-tiles ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt ${HF_TILESET_IMAGE}
+    COMMAND hf-tiles ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt ${HF_ASSET_DIR}/maps
     DEPENDS hf-tiles ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt
     COMMENT "Drawing the tile set"
     VERBATIM)
@@ -23,3 +25,16 @@ if(HF_FRAGMENT_SOURCES)
         VERBATIM)
     list(APPEND HF_ASSET_OUTPUTS ${HF_FRAGMENT_OUTPUTS})
 endif()
+
+# The map check: every fragment playable and as the plan says, every mission's map able to meet its goal with
+# fuel enough. A refused map stops the build, naming the fragment line or the mission at fault.
+file(GLOB_RECURSE HF_MISSION_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/campaigns/*.txt)
+set(HF_MAP_CHECK_STAMP ${PROJECT_BINARY_DIR}/checks/maps_checked.txt)
+add_custom_command(OUTPUT ${HF_MAP_CHECK_STAMP}
+    COMMAND hf-mapcheck ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt ${CMAKE_CURRENT_SOURCE_DIR}/maps/PLAN.md
+        ${CMAKE_CURRENT_SOURCE_DIR}/campaigns ${HF_MAP_CHECK_STAMP} ${HF_FRAGMENT_SOURCES}
+    DEPENDS hf-mapcheck ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt ${CMAKE_CURRENT_SOURCE_DIR}/maps/PLAN.md
+        ${HF_FRAGMENT_SOURCES} ${HF_MISSION_SOURCES}
+    COMMENT "Checking the maps of every mission"
+    VERBATIM)
+list(APPEND HF_ASSET_OUTPUTS ${HF_MAP_CHECK_STAMP})

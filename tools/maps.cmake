@@ -1,6 +1,7 @@
 # Map tools: hf-tiles draws the tile set from its definition; hf-map compiles fragment sources into TMX.
 add_library(hf_mapkit STATIC
     maps/Fragment.cpp
+    maps/MapCheck.cpp
     maps/TileSet.cpp)
 target_include_directories(hf_mapkit PUBLIC maps)
 target_link_libraries(hf_mapkit PUBLIC hf_artkit)
@@ -14,3 +15,7 @@ hf_warnings(hf-tiles)
 add_executable(hf-map maps/main_map.cpp)
 target_link_libraries(hf-map PRIVATE hf_mapkit)
 hf_warnings(hf-map)
+
+add_executable(hf-mapcheck maps/main_mapcheck.cpp)
+target_link_libraries(hf-mapcheck PRIVATE hf_mapkit)
+hf_warnings(hf-mapcheck)

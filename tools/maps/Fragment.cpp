@@ -49,8 +49,15 @@ bool readFragment(const std::string& path, FragmentSource& out, std::string& err
         std::string where = path + ":" + std::to_string(number) + ": ";
         if (section == Header)
         {
-            error = where + "expected 'grid' or 'objects'";
-            return false;
+            std::stringstream ss(trimmed);
+            std::string word, name, rest;
+            ss >> word >> name;
+            if (word != "look" || name.empty() || (ss >> rest))
+            {
+                error = where + "expected 'look <name>', 'grid' or 'objects'";
+                return false;
+            }
+            out.look = name;
         }
         else if (section == Grid)
         {

@@ -18,12 +18,14 @@ struct FragmentObject
 };
 
 /// A parsed fragment source. Grammar (blank lines and lines starting with '#' are skipped outside the grid):
+///   look <name>        (optional, before the grid) the look of the tile set the fragment is drawn in
 ///   grid               then one line per tile row, top row first, one character per tile
 ///   objects            then one object per line: <type> at=<column>,<row> [span=<columns>] [dx=..] [dy=..]
 ///                      [key=value ...]
 struct FragmentSource
 {
     std::string name; ///< the file's name without its extension: the TMX is <name>.tmx
+    std::string look; ///< the tile set's look it names, empty for the default
     std::vector<std::string> rows;
     std::vector<FragmentObject> objects;
     std::string path;

@@ -1,4 +1,5 @@
 #include "TileArt.h"
+#include "TilePaint.h"
 
 #include "ArtKit.h"
 
@@ -63,8 +64,15 @@ bool drawTile(const TileSet& set, int id, art::Image& out, std::string& error)
     return true;
 }
 
-bool drawTileSet(const TileSet& set, art::Image& out, std::string& error)
+bool drawTileSet(const TileSet& set, const std::string& lookName, art::Image& out, std::string& error)
 {
+    const Look* look = findLook(lookName);
+    if (!look)
+    {
+        error = "no drawing for the look '" + lookName + "'";
+        return false;
+    }
+    setLook(*look);
     int size = set.tileSize();
     out = art::Image(set.columns() * size, set.rows() * size);
     for (int id = 1; id <= set.count(); ++id)

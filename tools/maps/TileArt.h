@@ -33,7 +33,8 @@ bool registerTileDrawings(std::initializer_list<std::pair<const char*, TileDrawF
 
 /// Draws one id; false (with `error`) when its class has no drawing function.
 bool drawTile(const TileSet& set, int id, art::Image& out, std::string& error);
-/// Draws the whole set into one image, ids left to right and top to bottom.
-bool drawTileSet(const TileSet& set, art::Image& out, std::string& error);
+/// Draws the whole set in one of the looks ("valley", "forest", "north") into one image, ids left to right and
+/// top to bottom; false (with `error`) for a look without drawings.
+bool drawTileSet(const TileSet& set, const std::string& look, art::Image& out, std::string& error);
 
 } // namespace maps

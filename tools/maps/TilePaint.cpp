@@ -27,24 +27,136 @@ Sides parseSides(const std::string& list)
     return s;
 }
 
-namespace palette
+namespace
 {
-const Rgba water = art::hex(0x2b8be3);
-const Rgba waterLight = art::hex(0x6cc0ff);
-const Rgba waterDeep = art::hex(0x1d6cc2);
-const Rgba shallow = art::hex(0x56b8f4);
-const Rgba foam = art::hex(0xf4fbff);
-const Rgba grass = art::hex(0x5cc24a);
-const Rgba grassDark = art::hex(0x3e9c37);
-const Rgba grassLight = art::hex(0x86db63);
-const Rgba sand = art::hex(0xf4d88e);
-const Rgba sandWet = art::hex(0xd8b569);
-const Rgba rock = art::hex(0x8e95a3);
-const Rgba rockDark = art::hex(0x5b6172);
-const Rgba rockLight = art::hex(0xc3c9d4);
-const Rgba road = art::hex(0x5a5c68);
-const Rgba shoal = art::hex(0x3fd6c9);
-} // namespace palette
+
+Look valleyLook()
+{
+    Look l;
+    l.name = "valley";
+    l.water = art::hex(0x2b8be3);
+    l.waterLight = art::hex(0x6cc0ff);
+    l.waterDeep = art::hex(0x1d6cc2);
+    l.shallow = art::hex(0x56b8f4);
+    l.foam = art::hex(0xf4fbff);
+    l.grass = art::hex(0x5cc24a);
+    l.grassDark = art::hex(0x3e9c37);
+    l.grassLight = art::hex(0x86db63);
+    l.sand = art::hex(0xf4d88e);
+    l.sandWet = art::hex(0xd8b569);
+    l.rock = art::hex(0x8e95a3);
+    l.rockDark = art::hex(0x5b6172);
+    l.rockLight = art::hex(0xc3c9d4);
+    l.road = art::hex(0x5a5c68);
+    l.verge = art::hex(0xcfb27a);
+    l.shoal = art::hex(0x3fd6c9);
+    l.leaves = art::hex(0x38b24a);
+    l.leavesAlt = art::hex(0x2f9e44);
+    l.soil = art::hex(0xb07a45);
+    l.soilDark = art::hex(0x8a5a30);
+    l.crop = art::hex(0xe9b93c);
+    l.cropDark = art::hex(0xc98f22);
+    l.cropLight = art::hex(0xfff0a0);
+    l.lily = art::hex(0x49b83d);
+    l.lilyFlower = art::hex(0xff8fc8);
+    return l;
+}
+
+// Deep woods: dark, mossy ground under firs, peaty green water, loam banks and dirt roads.
+Look forestLook()
+{
+    Look l = valleyLook();
+    l.name = "forest";
+    l.water = art::hex(0x1f7f86);
+    l.waterLight = art::hex(0x5fc0b2);
+    l.waterDeep = art::hex(0x135a66);
+    l.shallow = art::hex(0x3ea39a);
+    l.foam = art::hex(0xe8f6ee);
+    l.grass = art::hex(0x37803a);
+    l.grassDark = art::hex(0x245c2a);
+    l.grassLight = art::hex(0x5c9e4a);
+    l.sand = art::hex(0xc7a26a);
+    l.sandWet = art::hex(0xa07c4a);
+    l.road = art::hex(0x7a5a3c);
+    l.verge = art::hex(0xa58558);
+    l.shoal = art::hex(0x6a9a6a);
+    l.leaves = art::hex(0x1f7a3c);
+    l.leavesAlt = art::hex(0x17663a);
+    l.soil = art::hex(0x7a5434);
+    l.soilDark = art::hex(0x5a3a22);
+    l.crop = art::hex(0xc07a2e);
+    l.cropDark = art::hex(0x8e5020);
+    l.cropLight = art::hex(0xe8b060);
+    l.lily = art::hex(0x3a9a38);
+    l.lilyFlower = art::hex(0xfff3a0);
+    l.ground = Look::Ground::Moss;
+    l.conifers = true;
+    return l;
+}
+
+// The far north: snowfields, cold slate water, shingle banks, ice floes for reefs and snow on every roof.
+Look northLook()
+{
+    Look l = valleyLook();
+    l.name = "north";
+    l.water = art::hex(0x2f6fa8);
+    l.waterLight = art::hex(0x8cc4ea);
+    l.waterDeep = art::hex(0x1f4f82);
+    l.shallow = art::hex(0x5e9ccc);
+    l.foam = art::hex(0xffffff);
+    l.grass = art::hex(0xe9f1f8);
+    l.grassDark = art::hex(0xb9cadb);
+    l.grassLight = art::hex(0xffffff);
+    l.sand = art::hex(0xb4bac4);
+    l.sandWet = art::hex(0x8b93a1);
+    l.rock = art::hex(0x7d8798);
+    l.rockDark = art::hex(0x4d5566);
+    l.rockLight = art::hex(0xd9e2ee);
+    l.road = art::hex(0x7c8494);
+    l.verge = art::hex(0xd2dbe6);
+    l.shoal = art::hex(0xd6ecfa);
+    l.leaves = art::hex(0x2b6e4c);
+    l.leavesAlt = art::hex(0x24603f);
+    l.soil = art::hex(0xcdd8e4);
+    l.soilDark = art::hex(0x9fb0c4);
+    l.crop = art::hex(0xd8c690);
+    l.cropDark = art::hex(0xb09a60);
+    l.cropLight = art::hex(0xf4ecd0);
+    l.lily = art::hex(0xe4f2fc);
+    l.lilyFlower = art::hex(0xbfe3ff);
+    l.ground = Look::Ground::Snow;
+    l.conifers = true;
+    l.snow = true;
+    return l;
+}
+
+const Look& looks(int k)
+{
+    static const Look all[] = {valleyLook(), forestLook(), northLook()};
+    return all[k];
+}
+
+const Look* gLook = nullptr;
+
+} // namespace
+
+const Look* findLook(const std::string& name)
+{
+    for (int k = 0; k < 3; ++k)
+        if (looks(k).name == name)
+            return &looks(k);
+    return nullptr;
+}
+
+const Look& look()
+{
+    return gLook ? *gLook : looks(0);
+}
+
+void setLook(const Look& l)
+{
+    gLook = &l;
+}
 
 namespace
 {
@@ -60,20 +172,20 @@ void wavelet(cairo_t* cr, double x, double y, double len)
 
 void paintWater(cairo_t* cr, double size)
 {
-    art::setColor(cr, palette::water);
+    art::setColor(cr, look().water);
     cairo_rectangle(cr, -1, -1, size + 2, size + 2);
     cairo_fill(cr);
     double k = size / 32.0;
     cairo_save(cr);
     cairo_scale(cr, k, k);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    art::setColor(cr, art::withAlpha(palette::waterLight, 0.4));
+    art::setColor(cr, art::withAlpha(look().waterLight, 0.4));
     cairo_set_line_width(cr, 1.5);
     wavelet(cr, 4, 8, 7);
     wavelet(cr, 19, 15, 8);
     wavelet(cr, 8, 25, 6);
     cairo_stroke(cr);
-    art::setColor(cr, art::withAlpha(palette::waterDeep, 0.25));
+    art::setColor(cr, art::withAlpha(look().waterDeep, 0.25));
     cairo_set_line_width(cr, 1.3);
     wavelet(cr, 22, 27, 5);
     wavelet(cr, 13, 5, 4);
@@ -81,18 +193,14 @@ void paintWater(cairo_t* cr, double size)
     cairo_restore(cr);
 }
 
-void paintGrass(cairo_t* cr, double size)
+namespace
 {
-    art::setColor(cr, palette::grass);
-    cairo_rectangle(cr, -1, -1, size + 2, size + 2);
-    cairo_fill(cr);
-    double k = size / 32.0;
-    cairo_save(cr);
-    cairo_scale(cr, k, k);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // Tufts: two short blades each, darker, with a light one beside.
+
+// Meadow: tufts of two short blades, darker, with a light one beside.
+void grassBlades(cairo_t* cr)
+{
     const double tufts[][2] = {{5, 6}, {20, 4}, {13, 14}, {27, 17}, {6, 23}, {18, 26}, {28, 29}};
-    art::setColor(cr, art::withAlpha(palette::grassDark, 0.8));
+    art::setColor(cr, art::withAlpha(look().grassDark, 0.8));
     cairo_set_line_width(cr, 1.2);
     for (const auto& t : tufts)
     {
@@ -102,13 +210,87 @@ void paintGrass(cairo_t* cr, double size)
         cairo_line_to(cr, t[0] + 2.2, t[1] - 2.4);
     }
     cairo_stroke(cr);
-    art::setColor(cr, art::withAlpha(palette::grassLight, 0.9));
+    art::setColor(cr, art::withAlpha(look().grassLight, 0.9));
     for (const auto& t : tufts)
     {
         cairo_move_to(cr, t[0] + 0.5, t[1] + 0.4);
         cairo_line_to(cr, t[0] + 0.4, t[1] - 2.0);
     }
     cairo_stroke(cr);
+}
+
+// Forest floor: cushions of moss and fallen needles.
+void mossAndNeedles(cairo_t* cr)
+{
+    const double cushions[][3] = {{8, 9, 4.5}, {23, 7, 3.5}, {16, 20, 5}, {6, 26, 3}, {27, 25, 3.8}};
+    for (const auto& c : cushions)
+    {
+        cairo_new_path(cr);
+        art::circle(cr, c[0], c[1], c[2]);
+        art::setColor(cr, art::withAlpha(look().grassDark, 0.45));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        art::circle(cr, c[0] - c[2] * 0.3, c[1] - c[2] * 0.3, c[2] * 0.45);
+        art::setColor(cr, art::withAlpha(look().grassLight, 0.35));
+        cairo_fill(cr);
+    }
+    const double needles[][4] = {{12, 4, 3, 1.5}, {3, 15, 2.5, -2}, {26, 14, -3, 1.5}, {20, 28, 3, -1},
+                                 {11, 29, -2.5, -1.5}, {29, 4, -2, 2.5}};
+    art::setColor(cr, art::withAlpha(art::hex(0x8a6a3a), 0.75));
+    cairo_set_line_width(cr, 0.9);
+    for (const auto& n : needles)
+    {
+        cairo_move_to(cr, n[0], n[1]);
+        cairo_line_to(cr, n[0] + n[2], n[1] + n[3]);
+    }
+    cairo_stroke(cr);
+}
+
+// Snow: soft blue drifts under a lip of light, and a few glints.
+void snowDrifts(cairo_t* cr)
+{
+    const double drifts[][3] = {{9, 8, 6}, {24, 15, 5}, {12, 24, 7}, {27, 28, 3.5}};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& d : drifts)
+    {
+        cairo_new_path(cr);
+        cairo_arc(cr, d[0], d[1], d[2], M_PI * 0.15, M_PI * 0.85);
+        art::setColor(cr, art::withAlpha(look().grassDark, 0.7));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, d[0], d[1] - 1.2, d[2], M_PI * 0.2, M_PI * 0.8);
+        art::setColor(cr, look().grassLight);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    const double glints[][2] = {{4, 16}, {18, 5}, {21, 22}, {29, 9}};
+    art::setColor(cr, art::withAlpha(art::hex(0x9fc8f0), 0.9));
+    for (const auto& g : glints)
+    {
+        cairo_new_path(cr);
+        art::star(cr, g[0], g[1], 1.6, 0.5, 4);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace
+
+void paintGrass(cairo_t* cr, double size)
+{
+    art::setColor(cr, look().grass);
+    cairo_rectangle(cr, -1, -1, size + 2, size + 2);
+    cairo_fill(cr);
+    double k = size / 32.0;
+    cairo_save(cr);
+    cairo_scale(cr, k, k);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    switch (look().ground)
+    {
+    case Look::Ground::Grass: grassBlades(cr); break;
+    case Look::Ground::Moss: mossAndNeedles(cr); break;
+    case Look::Ground::Snow: snowDrifts(cr); break;
+    }
     cairo_restore(cr);
 }
 
@@ -167,13 +349,13 @@ void paintShore(cairo_t* cr, const Sides& sides, double size, double inset, doub
         for (int i = 5; i >= 1; --i)
         {
             cairo_append_path(cr, path);
-            art::setColor(cr, art::withAlpha(palette::shallow, 0.28));
+            art::setColor(cr, art::withAlpha(look().shallow, 0.28));
             cairo_set_line_width(cr, 2 * reach * i / 5.0);
             cairo_stroke(cr);
         }
     }
     cairo_append_path(cr, path);
-    art::setColor(cr, art::withAlpha(palette::foam, 0.95));
+    art::setColor(cr, art::withAlpha(look().foam, 0.95));
     cairo_set_line_width(cr, inset * 0.8);
     cairo_stroke(cr);
     cairo_append_path(cr, path);
@@ -202,7 +384,7 @@ void paintRain(cairo_t* cr, double size, int frame, uint64_t seed)
         int age = (frame - 1 - start + 3) % 3;
         double r = 1.2 + age * 1.8;
         double a = 0.9 - age * 0.28;
-        art::setColor(cr, art::withAlpha(palette::foam, a));
+        art::setColor(cr, art::withAlpha(look().foam, a));
         cairo_new_sub_path(cr);
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -240,8 +422,8 @@ void boulder(cairo_t* cr, double cx, double cy, double r, uint64_t seed)
             cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
-    art::fillLit(cr, palette::rock, cy - r, cy + r, 1.8);
-    art::setColor(cr, art::withAlpha(palette::rockLight, 0.8));
+    art::fillLit(cr, look().rock, cy - r, cy + r, 1.8);
+    art::setColor(cr, art::withAlpha(look().rockLight, 0.8));
     cairo_new_path(cr);
     cairo_arc(cr, cx - r * 0.25, cy - r * 0.3, r * 0.35, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -272,6 +454,47 @@ void treeCrown(cairo_t* cr, double cx, double cy, double r, const Rgba& color, d
     cairo_arc(cr, x - r * 0.3, cy - r * 0.32, r * 0.32, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void firCrown(cairo_t* cr, double cx, double cy, double r, const Rgba& color, double sway)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    art::setColor(cr, art::withAlpha(art::ink::shadow, 0.45));
+    art::star(cr, cx + r * 0.35, cy + r * 0.4, r, r * 0.74, 9, 0.2);
+    cairo_fill(cr);
+    double x = cx + sway;
+    // Three tiers of boughs, each a smaller star turned half a point, lighter towards the top.
+    for (int ring = 0; ring < 3; ++ring)
+    {
+        double rr = r * (1.0 - ring * 0.3);
+        Rgba c = art::lighter(color, ring * 0.16);
+        cairo_new_path(cr);
+        art::star(cr, x - ring * 0.4, cy - ring * 0.4, rr, rr * 0.74, 9, ring * 0.35);
+        if (ring == 0)
+            art::fillLit(cr, c, cy - rr, cy + rr, 1.6);
+        else
+            art::fillLitNoStroke(cr, c, cy - rr, cy + rr);
+        if (look().snow)
+        {
+            // Snow on the upper side of every tier.
+            cairo_save(cr);
+            cairo_new_path(cr);
+            art::star(cr, x - rr * 0.2 - ring * 0.4, cy - rr * 0.22 - ring * 0.4, rr * 0.7, rr * 0.5, 9, ring * 0.35);
+            art::setColor(cr, art::withAlpha(art::hex(0xf6fbff), ring == 2 ? 0.95 : 0.75));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void lookTree(cairo_t* cr, double cx, double cy, double r, const Rgba& color, double sway)
+{
+    if (look().conifers)
+        firCrown(cr, cx, cy, r, color, sway);
+    else
+        treeCrown(cr, cx, cy, r, color, sway);
 }
 
 double borderFade(double x, double y, double size, double margin)

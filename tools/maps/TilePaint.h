@@ -18,24 +18,40 @@ struct Sides
 };
 Sides parseSides(const std::string& list);
 
-namespace palette
+/// One look of the tile set: the colours and the vegetation of a land. Every look draws the same ids with the
+/// same classes (so the same collisions), each into its own image.
+struct Look
 {
-extern const art::Rgba water;
-extern const art::Rgba waterLight;
-extern const art::Rgba waterDeep;
-extern const art::Rgba shallow; ///< the lighter water along the banks
-extern const art::Rgba foam;
-extern const art::Rgba grass;
-extern const art::Rgba grassDark;
-extern const art::Rgba grassLight;
-extern const art::Rgba sand;
-extern const art::Rgba sandWet;
-extern const art::Rgba rock;
-extern const art::Rgba rockDark;
-extern const art::Rgba rockLight;
-extern const art::Rgba road;
-extern const art::Rgba shoal;
-} // namespace palette
+    enum class Ground
+    {
+        Grass, ///< meadow: blades and tufts
+        Moss,  ///< forest floor: moss, needles and twigs
+        Snow,  ///< snow with soft drifts and glints
+    };
+
+    std::string name;
+    art::Rgba water, waterLight, waterDeep;
+    art::Rgba shallow; ///< the lighter water along the banks
+    art::Rgba foam;
+    art::Rgba grass, grassDark, grassLight;
+    art::Rgba sand, sandWet; ///< the banks' band and the sandbars
+    art::Rgba rock, rockDark, rockLight;
+    art::Rgba road, verge;
+    art::Rgba shoal;            ///< the reef's glow under the water
+    art::Rgba leaves, leavesAlt; ///< tree crowns
+    art::Rgba soil, soilDark;   ///< fields
+    art::Rgba crop, cropDark, cropLight; ///< wheat
+    art::Rgba lily, lilyFlower;
+    Ground ground = Ground::Grass;
+    bool conifers = false; ///< trees are firs seen from above
+    bool snow = false;     ///< snow lies on roofs, trees and reefs (the reef is an ice floe)
+};
+
+/// The look of that name ("valley", "forest", "north"), or null.
+const Look* findLook(const std::string& name);
+/// The look the drawings use: the valley until `setLook`.
+const Look& look();
+void setLook(const Look& look);
 
 /// Water over the whole tile; the pattern repeats with the tile, so water tiles join without seams.
 void paintWater(cairo_t* cr, double size);
@@ -57,6 +73,10 @@ void paintRain(cairo_t* cr, double size, int frame, uint64_t seed);
 void boulder(cairo_t* cr, double cx, double cy, double r, uint64_t seed);
 /// A round tree crown seen from above (shadow, crown, light).
 void treeCrown(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
+/// A fir seen from above: a star of drooping boughs in rings, snow on them when the look has snow.
+void firCrown(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
+/// The look's tree: a round crown, or a fir where the look has conifers.
+void lookTree(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
 /// Alpha that fades from 1 in the middle of the tile to 0 at its borders (for features that must not meet
 /// the borders).
 double borderFade(double x, double y, double size, double margin);

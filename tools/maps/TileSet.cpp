@@ -151,9 +151,19 @@ bool TileSet::load(const std::string& path, std::string& error)
                 return bad("bad stamp size");
             _stamps[s.symbol] = s;
         }
+        else if (word == "look")
+        {
+            TileSetLook l;
+            ss >> l.name >> l.image;
+            if (l.name.empty() || l.image.empty() || findLook(l.name))
+                return bad("look <name> <image>, once per name");
+            _looks.push_back(l);
+        }
         else
             return bad("unknown line '" + word + "'");
     }
+    if (_looks.empty())
+        _looks.push_back(TileSetLook{"valley", "tiles.png"});
     for (const TileAnimation& a : _animations)
     {
         int n = static_cast<int>(a.frames.size()) + 1;
@@ -198,6 +208,16 @@ std::vector<int> TileSet::idsOf(const std::string& className) const
         if (c.name == className && _frameOf.count(id) == 0)
             out.push_back(id);
     return out;
+}
+
+const TileSetLook* TileSet::findLook(const std::string& name) const
+{
+    if (name.empty())
+        return _looks.empty() ? nullptr : &_looks.front();
+    for (const TileSetLook& l : _looks)
+        if (l.name == name)
+            return &l;
+    return nullptr;
 }
 
 std::vector<int> TileSet::rainFrames(int base) const

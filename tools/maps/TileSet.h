@@ -54,6 +54,13 @@ struct Stamp
     int height = 1;
 };
 
+/// A look of the tile set: the same ids with the same classes, drawn for another land into an image of its own.
+struct TileSetLook
+{
+    std::string name;  ///< "valley", "forest", "north"
+    std::string image; ///< the image file beside the maps ("tiles_forest.png")
+};
+
 /// The parsed definition.
 class TileSet
 {
@@ -79,6 +86,11 @@ public:
     std::vector<int> rainFrames(int base) const;
     const std::map<char, GridChar>& chars() const { return _chars; }
     const std::map<char, Stamp>& stamps() const { return _stamps; }
+    /// The looks in definition order; the first is the default of a fragment that names none. A definition
+    /// without 'look' lines has the one look "valley" drawn into "tiles.png".
+    const std::vector<TileSetLook>& looks() const { return _looks; }
+    /// The look of that name (the default for an empty name), or null.
+    const TileSetLook* findLook(const std::string& name) const;
 
 private:
     bool validate(std::string& error) const;
@@ -93,6 +105,7 @@ private:
     std::map<int, TileLook> _frameOf;
     std::map<char, GridChar> _chars;
     std::map<char, Stamp> _stamps;
+    std::vector<TileSetLook> _looks;
 };
 
 /// Parses "1-5,8,10-12" into ids; false when malformed.

@@ -29,7 +29,7 @@ void grassInside(cairo_t* cr, const Sides& open, double size)
     cairo_rectangle(cr, 0, 0, size, size);
     cairo_clip(cr);
     cairo_append_path(cr, path);
-    art::setColor(cr, art::withAlpha(palette::grassDark, 0.9));
+    art::setColor(cr, art::withAlpha(look().grassDark, 0.9));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     cairo_path_destroy(path);
@@ -40,7 +40,7 @@ void drawBank(cairo_t* cr, const TileContext& t)
 {
     paintWater(cr, t.size);
     Sides open = parseSides(t.cls.params.str("open"));
-    paintShore(cr, open, t.size, kShoreInset, 12, palette::sand, true);
+    paintShore(cr, open, t.size, kShoreInset, 12, look().sand, true);
     grassInside(cr, open, t.size);
 }
 
@@ -66,29 +66,52 @@ void paintRoad(cairo_t* cr, double size, const Sides& links, double stopEast = 0
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_path_t* path = cairo_copy_path(cr);
     // Verge, then the asphalt.
-    art::setColor(cr, art::hex(0xcfb27a));
+    art::setColor(cr, look().verge);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_append_path(cr, path);
-    art::setColor(cr, palette::road);
+    art::setColor(cr, look().road);
     cairo_fill(cr);
     cairo_path_destroy(path);
-    // Dashes on the middle line: 4 on, 4 off, in step with the grid so that they continue next door.
-    cairo_set_line_width(cr, 1.6);
-    art::setColor(cr, art::ink::yellow);
-    double dash[] = {4, 4};
-    cairo_set_dash(cr, dash, 2, 2);
-    if (links.e || links.w)
+    if (!look().conifers)
     {
-        cairo_move_to(cr, links.w ? 0 : c, c);
-        cairo_line_to(cr, links.e ? size - stopEast : c, c);
+        // Dashes on the middle line: 4 on, 4 off, in step with the grid so that they continue next door.
+        cairo_set_line_width(cr, 1.6);
+        art::setColor(cr, art::ink::yellow);
+        double dash[] = {4, 4};
+        cairo_set_dash(cr, dash, 2, 2);
+        if (links.e || links.w)
+        {
+            cairo_move_to(cr, links.w ? 0 : c, c);
+            cairo_line_to(cr, links.e ? size - stopEast : c, c);
+        }
+        if (links.n || links.s)
+        {
+            cairo_move_to(cr, c, links.n ? 0 : c);
+            cairo_line_to(cr, c, links.s ? size : c);
+        }
+        cairo_stroke(cr);
     }
-    if (links.n || links.s)
+    else
     {
-        cairo_move_to(cr, c, links.n ? 0 : c);
-        cairo_line_to(cr, c, links.s ? size : c);
+        // A track of two wheel ruts, in snow or in the dirt of the woods.
+        cairo_set_line_width(cr, 1.4);
+        art::setColor(cr, art::withAlpha(look().snow ? look().grassDark : art::darker(look().road, 0.3), 0.9));
+        for (double off : {-3.0, 3.0})
+        {
+            if (links.e || links.w)
+            {
+                cairo_move_to(cr, links.w ? 0 : c + off, c + off);
+                cairo_line_to(cr, links.e ? size - stopEast : c - off, c + off);
+            }
+            if (links.n || links.s)
+            {
+                cairo_move_to(cr, c + off, links.n ? 0 : c + off);
+                cairo_line_to(cr, c + off, links.s ? size : c - off);
+            }
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     (void)stopWest;
     cairo_restore(cr);
 }
@@ -108,7 +131,7 @@ void drawBankRoad(cairo_t* cr, const TileContext& t)
     open.e = east;
     open.w = !east;
     paintWater(cr, t.size);
-    paintShore(cr, open, t.size, kShoreInset, 12, palette::sand, true);
+    paintShore(cr, open, t.size, kShoreInset, 12, look().sand, true);
     grassInside(cr, open, t.size);
     double S = t.size, c = S / 2;
     Sides links;
@@ -129,9 +152,9 @@ void drawBankRoad(cairo_t* cr, const TileContext& t)
 void drawGrass(cairo_t* cr, const TileContext& t)
 {
     paintGrass(cr, t.size);
-    std::string look = t.cls.params.str("look", "plain");
+    std::string kind = t.cls.params.str("look", "plain");
     art::Random rnd(t.seed());
-    if (look == "tuft")
+    if (kind == "tuft")
     {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         double x = rnd.range(9, 23), y = rnd.range(11, 23);
@@ -140,22 +163,50 @@ void drawGrass(cairo_t* cr, const TileContext& t)
             cairo_move_to(cr, x + i * 1.5, y);
             cairo_line_to(cr, x + i * 2.4, y - 5 + std::abs(i));
         }
-        art::setColor(cr, palette::grassDark);
+        art::setColor(cr, look().grassDark);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    else if (look == "pebbles" || look == "stones")
+    else if (kind == "pebbles" || kind == "stones")
     {
-        int n = look == "stones" ? 2 : 4;
+        int n = kind == "stones" ? 2 : 4;
         for (int i = 0; i < n; ++i)
         {
-            double r = look == "stones" ? rnd.range(2.8, 4) : rnd.range(1.2, 2);
+            double r = kind == "stones" ? rnd.range(2.8, 4) : rnd.range(1.2, 2);
             boulder(cr, rnd.range(8, 24), rnd.range(8, 24), r, t.seed() + i);
         }
     }
-    else if (look == "bush")
-        treeCrown(cr, rnd.range(12, 20), rnd.range(12, 20), 5.5, art::hex(0x3aa845));
-    else if (look == "daisies")
+    else if (kind == "bush")
+        lookTree(cr, rnd.range(12, 20), rnd.range(12, 20), 5.5, art::lighter(look().leaves, 0.08));
+    else if (kind == "daisies" && look().ground == Look::Ground::Moss)
+        // Toadstools: red caps with white spots.
+        for (int i = 0; i < 3; ++i)
+        {
+            double x = rnd.range(7, 25), y = rnd.range(7, 25);
+            cairo_new_path(cr);
+            art::circle(cr, x, y, 2.4);
+            art::fillFlat(cr, art::hex(0xd8352e), 1.0);
+            art::setColor(cr, art::ink::white);
+            cairo_new_path(cr);
+            cairo_arc(cr, x - 0.8, y - 0.6, 0.55, 0, 2 * M_PI);
+            cairo_arc(cr, x + 0.9, y + 0.5, 0.5, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    else if (kind == "daisies" && look().ground == Look::Ground::Snow)
+        // Tracks of a fox across the snow.
+        for (int i = 0; i < 5; ++i)
+        {
+            double x = 7 + i * 4.5, y = 20 - i * 2.5 + (i % 2 ? 2.2 : 0);
+            art::setColor(cr, art::withAlpha(look().grassDark, 0.95));
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1.0, 0.7);
+            cairo_arc(cr, 0, 0, 1.2, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_fill(cr);
+        }
+    else if (kind == "daisies")
         for (int i = 0; i < 6; ++i)
         {
             double x = rnd.range(5, 27), y = rnd.range(5, 27);
@@ -175,14 +226,14 @@ void drawTree(cairo_t* cr, const TileContext& t)
     art::Random rnd(t.seed());
     int v = t.cls.params.integer("v");
     double sway = t.look.frameCount > 1 ? std::sin(t.phase() * 2 * M_PI) * 0.9 : 0.0;
-    Rgba green = (v % 2) ? art::hex(0x2f9e44) : art::hex(0x38b24a);
+    Rgba green = (v % 2) ? look().leavesAlt : look().leaves;
     if (v == 3)
     {
-        treeCrown(cr, 10, 11, 6, green, sway);
-        treeCrown(cr, 21, 20, 7, art::hex(0x2b8f3e), -sway);
+        lookTree(cr, 10, 11, 6, green, sway);
+        lookTree(cr, 21, 20, 7, art::darker(look().leaves, 0.12), -sway);
     }
     else
-        treeCrown(cr, rnd.range(14, 18), rnd.range(14, 18), 9 + v * 0.6, green, sway);
+        lookTree(cr, rnd.range(14, 18), rnd.range(14, 18), 9 + v * 0.6, green, sway);
 }
 
 void drawForest(cairo_t* cr, const TileContext& t)
@@ -193,8 +244,8 @@ void drawForest(cairo_t* cr, const TileContext& t)
     for (const auto& s : spots)
     {
         double r = rnd.range(6.0, 7.2);
-        Rgba g = art::mix(art::hex(0x2b8f3e), art::hex(0x3fb24f), rnd.next());
-        treeCrown(cr, s[0] + rnd.range(-1, 1), s[1] + rnd.range(-1, 1), r, g);
+        Rgba g = art::mix(art::darker(look().leaves, 0.12), art::lighter(look().leaves, 0.1), rnd.next());
+        lookTree(cr, s[0] + rnd.range(-1, 1), s[1] + rnd.range(-1, 1), r, g);
     }
 }
 
@@ -238,6 +289,19 @@ void paintHouse(cairo_t* cr, double size, const Rgba& roof)
     art::setColor(cr, art::withAlpha(art::ink::outline, 0.6));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
+    if (look().snow)
+    {
+        // Snow on the roof: thick on the top face, a crust along the ridge and the eaves.
+        face({{x + 1, y + 1}, {x + w - 1, y + 1}, {bx, ry}, {ax, ry}}, art::withAlpha(art::hex(0xf6fbff), 0.95));
+        face({{x + 1, y + 2}, {ax, ry}, {x + 1, y + h - 2}}, art::withAlpha(art::hex(0xe6eef8), 0.8));
+        face({{x + w - 1, y + 2}, {x + w - 1, y + h - 2}, {bx, ry}}, art::withAlpha(art::hex(0xc8d6e6), 0.7));
+        cairo_new_path(cr);
+        cairo_move_to(cr, ax, ry);
+        cairo_line_to(cr, bx, ry);
+        art::setColor(cr, art::hex(0xffffff));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
     cairo_rectangle(cr, x, y, w, h);
     art::setColor(cr, art::ink::outline);
@@ -251,6 +315,14 @@ void paintHouse(cairo_t* cr, double size, const Rgba& roof)
 
 Rgba roofColor(const std::string& name)
 {
+    if (look().ground == Look::Ground::Moss)
+    {
+        // Log cabins and sawmill sheds: shingles of wood, moss and slate.
+        if (name == "blue") return art::hex(0x5a6a7a);
+        if (name == "orange") return art::hex(0xa8643a);
+        if (name == "green") return art::hex(0x4e7a44);
+        return art::hex(0x8e4a32);
+    }
     if (name == "blue") return art::hex(0x3b7be8);
     if (name == "orange") return art::hex(0xff9a2e);
     if (name == "green") return art::hex(0x2fb58c);
@@ -289,7 +361,7 @@ void drawField(cairo_t* cr, const TileContext& t)
     paintGrass(cr, t.size);
     cairo_new_path(cr);
     cairo_rectangle(cr, 2, 2, t.size - 4, t.size - 4);
-    art::setColor(cr, crop == "orchard" ? palette::grassLight : art::hex(0xb07a45));
+    art::setColor(cr, crop == "orchard" ? look().grassLight : look().soil);
     cairo_fill(cr);
     if (crop == "furrows" || crop == "cabbage")
     {
@@ -298,7 +370,7 @@ void drawField(cairo_t* cr, const TileContext& t)
             cairo_move_to(cr, 3, y);
             cairo_line_to(cr, t.size - 3, y);
         }
-        art::setColor(cr, art::hex(0x8a5a30));
+        art::setColor(cr, look().soilDark);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     }
@@ -308,13 +380,13 @@ void drawField(cairo_t* cr, const TileContext& t)
             {
                 cairo_new_path(cr);
                 cairo_arc(cr, x, y, 1.7, 0, 2 * M_PI);
-                art::setColor(cr, art::hex(0x6fd44f));
+                art::setColor(cr, look().snow ? look().leaves : art::hex(0x6fd44f));
                 cairo_fill(cr);
             }
     if (crop == "orchard")
         for (double y = 9; y < t.size; y += 14)
             for (double x = 9; x < t.size; x += 14)
-                treeCrown(cr, x, y, 4.5, art::hex(0x35a845));
+                lookTree(cr, x, y, 4.5, look().leaves);
 }
 
 // Wheat moved by the wind: a light band runs across the rows once per loop.
@@ -324,13 +396,13 @@ void drawWheat(cairo_t* cr, const TileContext& t)
     double S = t.size;
     cairo_new_path(cr);
     cairo_rectangle(cr, 2, 2, S - 4, S - 4);
-    art::setColor(cr, art::hex(0xe9b93c));
+    art::setColor(cr, look().crop);
     cairo_fill(cr);
     for (double y = 4; y < S - 2; y += 4)
         for (double x = 3; x < S - 3; x += 2)
         {
             double wave = 0.5 + 0.5 * std::sin(2 * M_PI * (x / S + y / (2 * S) - t.phase()));
-            art::setColor(cr, art::mix(art::hex(0xc98f22), art::hex(0xfff0a0), wave));
+            art::setColor(cr, art::mix(look().cropDark, look().cropLight, wave));
             cairo_new_path(cr);
             cairo_rectangle(cr, x, y, 1.6, 2.4);
             cairo_fill(cr);
@@ -342,7 +414,10 @@ void drawFlowers(cairo_t* cr, const TileContext& t)
     paintGrass(cr, t.size);
     art::Random rnd(t.seed());
     double sway = std::sin(t.phase() * 2 * M_PI) * 0.7;
-    const Rgba colors[] = {art::hex(0xff5d8f), art::hex(0xffd23f), art::hex(0xffffff), art::hex(0xb784ff)};
+    const Rgba valley[] = {art::hex(0xff5d8f), art::hex(0xffd23f), art::hex(0xffffff), art::hex(0xb784ff)};
+    const Rgba berries[] = {art::hex(0xd8352e), art::hex(0x4a5ad0), art::hex(0xf2f2e0), art::hex(0x8a3ab0)};
+    const Rgba frost[] = {art::hex(0x9fd0ff), art::hex(0xffffff), art::hex(0xc8a8ff), art::hex(0x6fb0e8)};
+    const Rgba* colors = look().snow ? frost : look().conifers ? berries : valley;
     for (int i = 0; i < 7; ++i)
     {
         double x = rnd.range(5, 27) + sway, y = rnd.range(5, 27);
@@ -481,7 +556,7 @@ void drawRunway(cairo_t* cr, const TileContext& t)
     double W = 3 * S;
     cairo_new_path(cr);
     cairo_rectangle(cr, 2, 6, W - 4, 20);
-    art::fillFlat(cr, palette::road, 2);
+    art::fillFlat(cr, look().road, 2);
     double dash[] = {6, 6};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, 6, 16);
@@ -510,7 +585,7 @@ void drawBeacon(cairo_t* cr, const TileContext& t)
     paintGrass(cr, t.size);
     cairo_new_path(cr);
     art::circle(cr, 16, 16, 4);
-    art::fillFlat(cr, palette::rock, 1.5);
+    art::fillFlat(cr, look().rock, 1.5);
     cairo_new_path(cr);
     art::circle(cr, 16, 16, 2.2);
     art::setColor(cr, t.look.frame == 0 ? art::ink::red : art::hex(0x6a2a2a));

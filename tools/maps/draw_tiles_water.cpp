@@ -41,7 +41,7 @@ void drawFoam(cairo_t* cr, const TileContext& t)
         double p = std::fmod(t.phase() + i * 0.37, 1.0);
         double d = 2.5 + p * 9;
         double r = 1.4 - p * 0.6;
-        art::setColor(cr, art::withAlpha(palette::foam, 0.9 * (1 - p)));
+        art::setColor(cr, art::withAlpha(look().foam, 0.9 * (1 - p)));
         auto fleck = [&](double x, double y) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
@@ -73,7 +73,7 @@ void drawRipple(cairo_t* cr, const TileContext& t)
     {
         double p = std::fmod(t.phase() + k * 0.5, 1.0);
         double r = 2 + p * 9;
-        art::setColor(cr, art::withAlpha(palette::foam, 0.8 * (1 - p)));
+        art::setColor(cr, art::withAlpha(look().foam, 0.8 * (1 - p)));
         cairo_new_sub_path(cr);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
@@ -118,7 +118,7 @@ void drawWhirlpool(cairo_t* cr, const TileContext& t)
             else
                 cairo_line_to(cr, x, y);
         }
-        art::setColor(cr, art::withAlpha(palette::foam, 0.75));
+        art::setColor(cr, art::withAlpha(look().foam, 0.75));
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
@@ -138,7 +138,7 @@ void drawBubbles(cairo_t* cr, const TileContext& t)
         double x = rnd.range(8, t.size - 8), y = rnd.range(8, t.size - 8);
         double p = std::fmod(t.phase() + rnd.next(), 1.0);
         double r = 0.8 + p * 2.2;
-        art::setColor(cr, art::withAlpha(palette::foam, 0.9 * (1 - p * 0.7)));
+        art::setColor(cr, art::withAlpha(look().foam, 0.9 * (1 - p * 0.7)));
         cairo_set_line_width(cr, 1.0);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y - p * 3, r, 0, 2 * M_PI);
@@ -153,7 +153,7 @@ void lilyPad(cairo_t* cr, double x, double y, double r, double rot)
     cairo_move_to(cr, x, y);
     cairo_arc(cr, x, y, r, rot + 0.45, rot + 2 * M_PI - 0.45);
     cairo_close_path(cr);
-    art::fillLit(cr, art::hex(0x49b83d), y - r, y + r, 1.4);
+    art::fillLit(cr, look().lily, y - r, y + r, 1.4);
 }
 
 void drawLily(cairo_t* cr, const TileContext& t)
@@ -170,7 +170,7 @@ void drawLily(cairo_t* cr, const TileContext& t)
     {
         cairo_new_path(cr);
         art::star(cr, 16 + bob, 16, 3.2, 1.4, 6);
-        art::fillFlat(cr, art::hex(0xff8fc8), 1.0);
+        art::fillFlat(cr, look().lilyFlower, 1.0);
     }
 }
 
@@ -192,15 +192,15 @@ void drawStill(cairo_t* cr, const TileContext& t)
         art::setColor(cr, art::ink::outline);
         cairo_set_line_width(cr, 3.0);
         cairo_stroke_preserve(cr);
-        art::setColor(cr, art::hex(0x7cc84a));
+        art::setColor(cr, look().snow ? art::hex(0xc8b878) : art::hex(0x7cc84a));
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
         return;
     }
     double cx = rnd.range(12, 20), cy = rnd.range(12, 20);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 13);
-    cairo_pattern_add_color_stop_rgba(p, 0, palette::waterDeep.r, palette::waterDeep.g, palette::waterDeep.b, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, palette::waterDeep.r, palette::waterDeep.g, palette::waterDeep.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0, look().waterDeep.r, look().waterDeep.g, look().waterDeep.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, look().waterDeep.r, look().waterDeep.g, look().waterDeep.b, 0.0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
@@ -223,7 +223,7 @@ void drawRapids(cairo_t* cr, const TileContext& t)
             double a = borderFade(xx, y, t.size, 7);
             if (a <= 0.02)
                 continue;
-            art::setColor(cr, art::withAlpha(palette::foam, 0.9 * a));
+            art::setColor(cr, art::withAlpha(look().foam, 0.9 * a));
             cairo_set_line_width(cr, 1.8);
             cairo_move_to(cr, xx - 3, y - 2);
             cairo_line_to(cr, xx, y);
@@ -238,19 +238,39 @@ void drawShoal(cairo_t* cr, const TileContext& t)
     paintWater(cr, t.size);
     double S = t.size;
     cairo_pattern_t* p = cairo_pattern_create_radial(S / 2, S / 2, 2, S / 2, S / 2, S * 0.62);
-    cairo_pattern_add_color_stop_rgba(p, 0, palette::shoal.r, palette::shoal.g, palette::shoal.b, 1.0);
-    cairo_pattern_add_color_stop_rgba(p, 0.7, palette::shoal.r, palette::shoal.g, palette::shoal.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, palette::shoal.r, palette::shoal.g, palette::shoal.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0, look().shoal.r, look().shoal.g, look().shoal.b, 1.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, look().shoal.r, look().shoal.g, look().shoal.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, look().shoal.r, look().shoal.g, look().shoal.b, 0.0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    // Coral heads and rocks breaking the surface: the reef stops every craft.
-    boulder(cr, 11, 12, 4.5, t.seed());
-    boulder(cr, 21, 19, 5.5, t.seed() + 1);
-    boulder(cr, 12, 23, 3.2, t.seed() + 2);
-    cairo_new_path(cr);
-    art::star(cr, 22, 9, 2.6, 1.1, 5);
-    art::fillFlat(cr, art::hex(0xff7a8a), 1.0);
+    if (look().snow)
+    {
+        // An ice floe: a slab with a snowy top and a blue edge; it stops every craft.
+        cairo_new_path(cr);
+        const double pts[][2] = {{5, 9}, {14, 4}, {26, 7}, {28, 18}, {23, 27}, {10, 28}, {4, 20}};
+        for (const auto& p : pts)
+            cairo_line_to(cr, p[0], p[1]);
+        cairo_close_path(cr);
+        art::fillLit(cr, art::hex(0xbfe0f6), 4, 28, 1.8);
+        cairo_new_path(cr);
+        const double top[][2] = {{8, 10}, {15, 6.5}, {24, 9}, {25, 17}, {20, 23}, {11, 24}, {7, 18}};
+        for (const auto& p : top)
+            cairo_line_to(cr, p[0], p[1]);
+        cairo_close_path(cr);
+        art::setColor(cr, art::hex(0xf8fcff));
+        cairo_fill(cr);
+    }
+    else
+    {
+        // Coral heads and rocks breaking the surface: the reef stops every craft.
+        boulder(cr, 11, 12, 4.5, t.seed());
+        boulder(cr, 21, 19, 5.5, t.seed() + 1);
+        boulder(cr, 12, 23, 3.2, t.seed() + 2);
+        cairo_new_path(cr);
+        art::star(cr, 22, 9, 2.6, 1.1, 5);
+        art::fillFlat(cr, look().conifers ? art::hex(0x7cc84a) : art::hex(0xff7a8a), 1.0);
+    }
     paintRain(cr, S, t.look.rain ? t.look.frame : 0, t.seed());
 }
 
@@ -259,12 +279,12 @@ void drawShallows(cairo_t* cr, const TileContext& t)
     paintWater(cr, t.size);
     double S = t.size;
     cairo_pattern_t* p = cairo_pattern_create_radial(S / 2, S / 2, 3, S / 2, S / 2, S * 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 0, palette::sandWet.r, palette::sandWet.g, palette::sandWet.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, palette::sandWet.r, palette::sandWet.g, palette::sandWet.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0, look().sandWet.r, look().sandWet.g, look().sandWet.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, look().sandWet.r, look().sandWet.g, look().sandWet.b, 0.0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    art::setColor(cr, art::withAlpha(palette::foam, 0.7));
+    art::setColor(cr, art::withAlpha(look().foam, 0.7));
     cairo_set_line_width(cr, 1.2);
     cairo_new_path(cr);
     cairo_arc(cr, 16, 17, 7, M_PI * 1.1, M_PI * 1.9);
@@ -275,19 +295,19 @@ void drawSand(cairo_t* cr, const TileContext& t)
 {
     paintWater(cr, t.size);
     Sides open = parseSides(t.cls.params.str("open"));
-    paintShore(cr, open, t.size, 5, 10, palette::sandWet, false);
+    paintShore(cr, open, t.size, 5, 10, look().sandWet, false);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_new_path(cr);
     shapePath(cr, open, t.size, 8, 7);
-    art::setColor(cr, palette::sand);
+    art::setColor(cr, look().sand);
     cairo_fill(cr);
     cairo_restore(cr);
     art::Random rnd(t.seed());
     for (int i = 0; i < 3; ++i)
     {
         double x = rnd.range(11, 21), y = rnd.range(11, 21);
-        art::setColor(cr, art::withAlpha(palette::sandWet, 0.9));
+        art::setColor(cr, art::withAlpha(look().sandWet, 0.9));
         cairo_new_path(cr);
         cairo_arc(cr, x, y, 0.9, 0, 2 * M_PI);
         cairo_fill(cr);
@@ -313,7 +333,7 @@ void drawLedge(cairo_t* cr, const TileContext& t)
     if (links.e) arm(1, 0);
     if (links.w) arm(-1, 0);
     cairo_save(cr);
-    art::setColor(cr, art::withAlpha(palette::foam, 0.9));
+    art::setColor(cr, art::withAlpha(look().foam, 0.9));
     for (const Pt& p : rocks)
     {
         cairo_new_sub_path(cr);
@@ -334,7 +354,7 @@ void drawCrag(cairo_t* cr, const TileContext& t)
 {
     paintWater(cr, t.size);
     cairo_save(cr);
-    art::setColor(cr, art::withAlpha(palette::foam, 0.95));
+    art::setColor(cr, art::withAlpha(look().foam, 0.95));
     cairo_new_path(cr);
     cairo_arc(cr, 16, 17, 14, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -352,7 +372,7 @@ void drawCascade(cairo_t* cr, const TileContext& t)
         boulder(cr, 4 + i * 8, 12, 4.5, t.seed() + i);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    art::setColor(cr, art::withAlpha(palette::foam, 0.9));
+    art::setColor(cr, art::withAlpha(look().foam, 0.9));
     cairo_set_line_width(cr, 1.8);
     for (int i = 0; i < 5; ++i)
     {
@@ -383,7 +403,7 @@ void drawWaterfall(cairo_t* cr, const TileContext& t)
     cairo_fill(cr);
     cairo_pattern_destroy(fall);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    art::setColor(cr, art::withAlpha(palette::waterLight, 0.9));
+    art::setColor(cr, art::withAlpha(look().waterLight, 0.9));
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 12; ++i)
     {
@@ -400,7 +420,7 @@ void drawWaterfall(cairo_t* cr, const TileContext& t)
         double x = rnd.range(6, W - 6);
         double p = std::fmod(t.phase() + rnd.next(), 1.0);
         double y = S * 1.78 + p * 6;
-        art::setColor(cr, art::withAlpha(palette::foam, 0.95 * (1 - p)));
+        art::setColor(cr, art::withAlpha(look().foam, 0.95 * (1 - p)));
         cairo_new_path(cr);
         cairo_arc(cr, x, y, 2 + p * 3, 0, 2 * M_PI);
         cairo_fill(cr);

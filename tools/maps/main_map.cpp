@@ -32,8 +32,18 @@ int main(int argc, char** argv)
         maps::FragmentSource src;
         maps::FragmentTiles tiles;
         std::string text;
-        if (!maps::readFragment(argv[i], src, error) || !maps::compileTiles(set, src, tiles, error) ||
-            !maps::writeTmx(set, src, tiles, "tiles.png", text, error))
+        if (!maps::readFragment(argv[i], src, error))
+        {
+            std::fprintf(stderr, "hf-map: %s\n", error.c_str());
+            return 1;
+        }
+        const maps::TileSetLook* look = set.findLook(src.look);
+        if (!look)
+        {
+            std::fprintf(stderr, "hf-map: %s: the tile set has no look '%s'\n", argv[i], src.look.c_str());
+            return 1;
+        }
+        if (!maps::compileTiles(set, src, tiles, error) || !maps::writeTmx(set, src, tiles, look->image, text, error))
         {
             std::fprintf(stderr, "hf-map: %s\n", error.c_str());
             return 1;

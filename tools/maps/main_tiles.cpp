@@ -1,5 +1,5 @@
-// hf-tiles: draws every id of the tile set definition into one image.
-//   hf-tiles <tiles.txt> <out.png>
+// hf-tiles: draws every id of the tile set definition, once for each of its looks.
+//   hf-tiles <tiles.txt> <out dir>   (writes <out dir>/<image> for every 'look <name> <image>' line)
 #include "Image.h"
 #include "TileArt.h"
 #include "TileSet.h"
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
     {
-        std::fprintf(stderr, "usage: hf-tiles <tiles.txt> <out.png>\n");
+        std::fprintf(stderr, "usage: hf-tiles <tiles.txt> <out dir>\n");
         return 1;
     }
     maps::TileSet set;
@@ -20,16 +20,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hf-tiles: %s\n", error.c_str());
         return 1;
     }
-    art::Image image;
-    if (!maps::drawTileSet(set, image, error))
+    std::string outDir = argv[2];
+    if (!art::makeDirectories(outDir))
     {
-        std::fprintf(stderr, "hf-tiles: %s\n", error.c_str());
+        std::fprintf(stderr, "hf-tiles: cannot make %s\n", outDir.c_str());
         return 1;
     }
-    if (!art::writePng(argv[2], image))
+    for (const maps::TileSetLook& look : set.looks())
     {
-        std::fprintf(stderr, "hf-tiles: cannot write %s\n", argv[2]);
-        return 1;
+        art::Image image;
+        if (!maps::drawTileSet(set, look.name, image, error))
+        {
+            std::fprintf(stderr, "hf-tiles: %s\n", error.c_str());
+            return 1;
+        }
+        std::string path = outDir + "/" + look.image;
+        if (!art::writePng(path, image))
+        {
+            std::fprintf(stderr, "hf-tiles: cannot write %s\n", path.c_str());
+            return 1;
+        }
     }
     return 0;
 }

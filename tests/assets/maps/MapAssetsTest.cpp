@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,7 +63,10 @@ protected:
         pugi::xml_node ts = map.child("tileset");
         EXPECT_EQ(ts.attribute("firstgid").as_int(), 1) << name;
         EXPECT_EQ(ts.attribute("tilecount").as_int(), set.count()) << name;
-        EXPECT_STREQ(ts.child("image").attribute("source").value(), "tiles.png") << name;
+        const std::string image = ts.child("image").attribute("source").value();
+        EXPECT_TRUE(std::any_of(set.looks().begin(), set.looks().end(),
+                                [&](const maps::TileSetLook& l) { return l.image == image; }))
+            << name << " draws its tiles from " << image << ", which is no look of the tile set";
         pugi::xml_node layer = map.find_child_by_attribute("layer", "name", "background");
         EXPECT_TRUE(layer) << name << " has no background layer";
         EXPECT_STREQ(layer.child("data").attribute("encoding").value(), "csv") << name;
@@ -96,13 +100,22 @@ protected:
     std::vector<std::string> names;
 };
 
-TEST_F(MapAssets, TheTileSetImageHoldsEveryId)
+// Every look of the tile set (the valley, the forest, the north) is drawn whole, and the looks differ.
+TEST_F(MapAssets, EveryLookOfTheTileSetHoldsEveryId)
 {
-    art::Image img = art::readPng(kAssets + "/maps/tiles.png");
-    ASSERT_FALSE(img.empty());
-    EXPECT_EQ(img.width, set.columns() * set.tileSize());
-    EXPECT_EQ(img.height, set.rows() * set.tileSize());
+    ASSERT_EQ(set.looks().size(), 3u);
+    std::vector<art::Image> images;
+    for (const maps::TileSetLook& look : set.looks())
+    {
+        art::Image img = art::readPng(kAssets + "/maps/" + look.image);
+        ASSERT_FALSE(img.empty()) << look.image;
+        EXPECT_EQ(img.width, set.columns() * set.tileSize()) << look.image;
+        EXPECT_EQ(img.height, set.rows() * set.tileSize()) << look.image;
+        images.push_back(img);
+    }
     EXPECT_GE(set.columns() * set.rows(), set.count());
+    EXPECT_NE(images[0].pixels, images[1].pixels);
+    EXPECT_NE(images[1].pixels, images[2].pixels);
 }
 
 TEST_F(MapAssets, EveryFragmentIsValidAndUsesOnlyPlaceableIds)
@@ -122,13 +135,14 @@ TEST_F(MapAssets, EveryFragmentIsValidAndUsesOnlyPlaceableIds)
     }
 }
 
-// Fragments of one map (the same name before the first '_') can follow each other in any order: each begins
-// and ends with the same passable columns, two rows deep, so the river runs on across every seam.
+// Fragments can follow each other in any order (the raid runs the valley's, the forest's and the north's one
+// after the other): each begins and ends with the same passable columns, two rows deep, so the river runs on
+// across every seam.
 TEST_F(MapAssets, RiversJoinAtEverySeam)
 {
     std::map<std::string, std::vector<Fragment>> groups;
     for (const std::string& name : names)
-        groups[name.substr(0, name.find('_'))].push_back(read(name));
+        groups["every map"].push_back(read(name));
     for (const auto& [group, fragments] : groups)
     {
         const Fragment& first = fragments.front();
@@ -145,15 +159,16 @@ TEST_F(MapAssets, RiversJoinAtEverySeam)
     }
 }
 
-// The missions whose fragments are made so far; every fragment file they name must be in the tree. The
-// campaign, raid and tutorial missions join this list as their fragments are made.
-const char* const kMissionsWithFragments[] = {"campaign_demo/mission_demo.txt"};
-
+// Every fragment file that a mission names is in the tree.
 TEST_F(MapAssets, MissionFilesNameBuiltFragments)
 {
-    for (const char* mission : kMissionsWithFragments)
+    std::vector<fs::path> missions;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(kAssets) / "campaigns"))
+        if (e.is_regular_file() && e.path().extension() == ".txt")
+            missions.push_back(e.path());
+    EXPECT_EQ(missions.size(), 36u);
+    for (const fs::path& file : missions)
     {
-        fs::path file = fs::path(kAssets) / "campaigns" / mission;
         std::ifstream in(file);
         ASSERT_TRUE(in.good()) << file;
         int fragments = 0;

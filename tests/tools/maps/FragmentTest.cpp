@@ -239,6 +239,14 @@ TEST_F(FragmentTest, ReadsSourcesAndNamesTheFileOnErrors)
     EXPECT_NE(error.find(":3:"), std::string::npos) << error;
     std::ofstream(path) << "name x\ngrid\n#~#\n";
     EXPECT_FALSE(maps::readFragment(path, s, error));
+    // A look is named before the grid, once.
+    std::ofstream(path) << "look north\ngrid\n#~#\n";
+    ASSERT_TRUE(maps::readFragment(path, s, error)) << error;
+    EXPECT_EQ(s.look, "north");
+    std::ofstream(path) << "look\ngrid\n#~#\n";
+    EXPECT_FALSE(maps::readFragment(path, s, error));
+    std::ofstream(path) << "look north forest\ngrid\n#~#\n";
+    EXPECT_FALSE(maps::readFragment(path, s, error));
     std::remove(path.c_str());
 }
 

@@ -60,6 +60,31 @@ TEST(TileSet, TheDefinitionLoadsAndPassesItsCollisionCheck)
     EXPECT_EQ(set.idsOf("bank").size(), 46u);
 }
 
+TEST(TileSet, LooksNameTheirImagesAndTheFirstIsTheDefault)
+{
+    maps::TileSet set;
+    std::string error;
+    ASSERT_TRUE(set.load(kTiles, error)) << error;
+    ASSERT_EQ(set.looks().size(), 3u);
+    EXPECT_EQ(set.findLook("")->name, "valley");
+    EXPECT_EQ(set.findLook("valley")->image, "tiles.png");
+    EXPECT_EQ(set.findLook("forest")->image, "tiles_forest.png");
+    EXPECT_EQ(set.findLook("north")->image, "tiles_north.png");
+    EXPECT_EQ(set.findLook("desert"), nullptr);
+
+    // Without look lines there is one look, drawn into tiles.png; a look named twice is refused.
+    const std::string base = "size 32 2 2\nset surface 2\nset water 1\ntile 1 water\ntile 2 grass\n";
+    std::string path = writeTemp(base);
+    maps::TileSet plain;
+    ASSERT_TRUE(plain.load(path, error)) << error;
+    ASSERT_EQ(plain.looks().size(), 1u);
+    EXPECT_EQ(plain.findLook("")->image, "tiles.png");
+    maps::TileSet twice;
+    std::ofstream(path) << base << "look a a.png\nlook a b.png\n";
+    EXPECT_FALSE(twice.load(path, error));
+    std::remove(path.c_str());
+}
+
 TEST(TileSet, RefusesAClassWhoseCollisionDoesNotMatchItsSets)
 {
     const std::string head = "size 32 2 4\nset surface 2\nset water 1,3-4\n";
