@@ -1,5 +1,5 @@
 // hf-view: renders what the asset build made to a PNG, for looking at it. --crop x,y,w,h keeps a part of
-// the output (in output pixels).
+// the output (in output pixels); --bg RRGGBB shows frames on that colour instead of a checkerboard.
 //   hf-view [--assets DIR] [--scale N] frame <name> <out.png>   one sheet frame at its source size (or an image)
 //   hf-view [--assets DIR] [--scale N] frames <prefix> <out.png> every frame whose name starts with prefix
 //   hf-view [--assets DIR] [--scale N] sheet <out.png>          the whole sheet on a checkerboard, frames outlined
@@ -41,6 +41,9 @@ int fail(const std::string& message)
     return 1;
 }
 
+// A solid background colour (--bg RRGGBB) in place of the checkerboard, to judge frames on the river's water.
+int gBackground = -1;
+
 // Scales by a whole factor with nearest pixels, over a checkerboard so that transparency shows.
 art::Image present(const art::Image& src, int scale, bool checker)
 {
@@ -53,7 +56,11 @@ art::Image present(const art::Image& src, int scale, bool checker)
             uint8_t bg = checker ? (((x / 8) + (y / 8)) % 2 ? 200 : 240) : 0;
             double a = s[3] / 255.0;
             for (int c = 0; c < 3; ++c)
-                d[c] = static_cast<uint8_t>(s[c] * a + bg * (1 - a) + 0.5);
+            {
+                const uint8_t under =
+                    checker && gBackground >= 0 ? static_cast<uint8_t>((gBackground >> (16 - 8 * c)) & 0xff) : bg;
+                d[c] = static_cast<uint8_t>(s[c] * a + under * (1 - a) + 0.5);
+            }
             d[3] = checker ? 255 : s[3];
         }
     return out;
@@ -96,7 +103,8 @@ int viewFrame(const std::string& name, const std::string& out)
 
 void outline(art::Image& img, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b)
 {
-    auto put = [&](int px, int py) {
+    auto put = [&](int px, int py)
+    {
         if (px < 0 || py < 0 || px >= img.width || py >= img.height)
             return;
         uint8_t* p = img.at(px, py);
@@ -359,7 +367,6 @@ int viewMaps(const std::vector<std::string>& files, const std::string& out)
     return save(out, present(all, gScale, false)) ? 0 : fail("cannot write " + out);
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -377,6 +384,8 @@ int main(int argc, char** argv)
             gAssets = argv[++i];
         else if (a == "--crop" && i + 1 < argc)
             std::sscanf(argv[++i], "%d,%d,%d,%d", &gCrop[0], &gCrop[1], &gCrop[2], &gCrop[3]);
+        else if (a == "--bg" && i + 1 < argc)
+            gBackground = static_cast<int>(std::strtol(argv[++i], nullptr, 16));
         else if (a == "--scale" && i + 1 < argc)
             gScale = std::clamp(std::atoi(argv[++i]), 1, 16);
         else
