@@ -5,9 +5,13 @@
 #include "FrameSource.h"
 #include "SheetPacker.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -15,6 +19,8 @@ namespace
 
 const char* const kSheetImage = "gfx/sheets/main_sheet.png";
 const char* const kSheetPlist = "gfx/sheets/main_sheet.plist";
+/// Drawing threads at most: the art step shares the machine with the rest of the build.
+constexpr unsigned kMaxWorkers = 4;
 
 bool writeText(const std::string& path, const std::string& text)
 {
@@ -69,26 +75,49 @@ int main(int argc, char** argv)
         if (!art::readFrameList(list, entries, error))
             return fail(error);
 
-    std::vector<art::SheetFrame> sheetFrames;
-    for (const art::FrameEntry& e : entries)
+    // Every frame is drawn on its own surface, so a few workers share the list; the sheet is packed in list
+    // order afterwards, so the output does not depend on which worker drew what.
+    std::vector<std::optional<art::SheetFrame>> drawn(entries.size());
+    std::vector<std::string> errors(entries.size());
+    std::atomic<size_t> next{0};
+    auto work = [&]
     {
-        art::Image img;
-        if (!art::drawFrame(e, img, error))
-            return fail(error);
-        switch (e.kind)
+        for (size_t i = next++; i < entries.size(); i = next++)
         {
-        case art::FrameKind::Sheet:
-            sheetFrames.push_back(art::trimFrame(e.name, img));
-            break;
-        case art::FrameKind::Image:
-            if (!art::writePng(outDir + "/" + e.name, img))
-                return fail("cannot write " + e.name);
-            break;
-        case art::FrameKind::NinePatch:
-            if (!art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(img, e.params)))
-                return fail("cannot write " + e.name);
-            break;
+            const art::FrameEntry& e = entries[i];
+            art::Image img;
+            if (!art::drawFrame(e, img, errors[i]))
+                continue;
+            switch (e.kind)
+            {
+            case art::FrameKind::Sheet:
+                drawn[i] = art::trimFrame(e.name, img);
+                break;
+            case art::FrameKind::Image:
+                if (!art::writePng(outDir + "/" + e.name, img))
+                    errors[i] = "cannot write " + e.name;
+                break;
+            case art::FrameKind::NinePatch:
+                if (!art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(img, e.params)))
+                    errors[i] = "cannot write " + e.name;
+                break;
+            }
         }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    std::vector<art::SheetFrame> sheetFrames;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        if (!errors[i].empty())
+            return fail(errors[i]);
+        if (drawn[i])
+            sheetFrames.push_back(std::move(*drawn[i]));
     }
     art::Sheet sheet;
     if (!art::packSheet(std::move(sheetFrames), 2, sheet, error))
