@@ -151,8 +151,14 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     controller()->doLoadingMainMenu();
     expectLoadingLeadsTo(State::MainMenu);
 
-    // A finished raid's way to the outro: through its loading screen, which built the outro ahead; the outro
-    // stays on its pictures until the player leaves with the back key.
+    // A finished raid's way to the outro: the game reports the raid finished, the raid-finished dialog's next
+    // button asks for the outro, whose loading screen builds it ahead; the outro stays on its pictures until
+    // the player leaves with the back key.
+    controller()->doLoadingPlayRide();
+    expectLoadingLeadsTo(State::PlayRaid);
+    controller()->onLevelFinished();
+    ASSERT_EQ(controller()->getCurrentState(), State::RaidFinished);
+    runFor(1.0f);
     controller()->doLoadingOutro();
     expectLoadingLeadsTo(State::Outro);
     auto* outro = dynamic_cast<ViewStateOutro*>(current());
@@ -161,7 +167,8 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     EXPECT_TRUE(outro->handleBackButton());
     expectLoadingLeadsTo(State::MainMenu);
 
-    EXPECT_EQ(m_recorder->only("state"),
-              (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3", "state 15", "state 4", "state 14",
-                                        "state 3", "state 18", "state 13", "state 14", "state 3"}));
+    EXPECT_EQ(
+        m_recorder->only("state"),
+        (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3", "state 15", "state 4", "state 14",
+                                  "state 3", "state 16", "state 5", "state 18", "state 13", "state 14", "state 3"}));
 }
