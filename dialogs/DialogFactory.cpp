@@ -3,11 +3,15 @@
 #include "DialogViewStateConfirmation.h"
 #include "DialogViewStateMenu.h"
 #include "DialogViewStateMenuTutorial.h"
+#include "DialogViewStateMissionComplete.h"
 #include "DialogViewStateMissionContinue.h"
+#include "DialogViewStateMissionFailed.h"
 #include "DialogViewStateMissionInfo.h"
 #include "DialogViewStateMsg.h"
 #include "DialogViewStatePause.h"
 #include "DialogViewStateRaidContinue.h"
+#include "DialogViewStateRaidFinished.h"
+#include "DialogViewStateRaidOver.h"
 #include "DialogViewStateRating.h"
 #include "DialogViewStateReward.h"
 #include "DialogViewStateSharing.h"
@@ -47,10 +51,18 @@ ViewState* DialogFactory::createView(State state, GameController* controller)
 {
     switch (state)
     {
+    case State::MissionComplete:
+        return makeSetUp<DialogViewStateMissionComplete>(controller);
+    case State::MissionFailed:
+        return makeSetUp<DialogViewStateMissionFailed>(controller);
     case State::MissionContinue:
         return makeSetUp<DialogViewStateMissionContinue>(controller);
     case State::MissionInfo:
         return makeSetUp<DialogViewStateMissionInfo>(controller);
+    case State::RaidFinished:
+        return makeSetUp<DialogViewStateRaidFinished>(controller);
+    case State::RaidOver:
+        return makeSetUp<DialogViewStateRaidOver>(controller);
     case State::RaidContinue:
         return makeSetUp<DialogViewStateRaidContinue>(controller);
     case State::TutorialFinished:
