@@ -68,16 +68,21 @@ void AudioInterfaceCricket::refresh(float dt)
     {
         if (e.stream->isReady() && !e.stream->isPlaying() && e.pending)
         {
-            e.pending = false;
             e.stream->setLoopCount(e.loopCount);
             e.stream->play();
-            started.push_back(e.id);
+            // With no free voice it did not start: it stays pending for a later frame and is reported
+            // neither started nor, below, finished (which would have the next track opened every frame).
+            if (e.stream->isPlaying())
+            {
+                e.pending = false;
+                started.push_back(e.id);
+            }
         }
     }
     std::vector<int> finished;
     for (auto it = m_musics.begin(); it != m_musics.end();)
     {
-        if (!it->stream->isPlaying() && it->stream->isReady() && it->loopCount != -1)
+        if (!it->stream->isPlaying() && it->stream->isReady() && it->loopCount != -1 && !it->pending)
         {
             finished.push_back(it->id);
             it = m_musics.erase(it);
@@ -145,9 +150,10 @@ int AudioInterfaceCricket::playMusic(const std::string& name, bool loop)
     {
         entry->stream->setLoopCount(loopCount);
         entry->stream->play();
-        entry->pending = false;
         entry->loopCount = loopCount;
-        if (m_listener)
+        // No free voice: not started, so not reported; `refresh` starts it once a voice is free.
+        entry->pending = !entry->stream->isPlaying();
+        if (!entry->pending && m_listener)
             m_listener->onMusicStarted(id);
         return id;
     }

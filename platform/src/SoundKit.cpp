@@ -82,42 +82,74 @@ bool SoundKit::init(const SoundKitConfig& config)
     m_suspended = false;
     m_null = true;
 
+    m_deviceLost = false;
     bool wantDevice = config.output == SoundOutput::Sdl;
     if (config.output == SoundOutput::Auto)
         wantDevice = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (wantDevice && !(m_failures & FailDevice))
-    {
-        auto device = std::make_unique<SdlDevice>();
-        bool ready = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-        if (!ready && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        {
-            ready = true;
-            device->ownsSubsystem = true;
-        }
-        if (ready)
-        {
-            SDL_AudioSpec want{};
-            SDL_AudioSpec have{};
-            want.freq = config.sampleRate;
-            want.format = AUDIO_F32SYS;
-            want.channels = 2;
-            want.samples = 1024;
-            want.callback = &SdlDevice::callback;
-            want.userdata = m_mixer.get();
-            // The device opens paused, so the rate can be set before the first callback.
-            device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-            if (device->id)
-            {
-                m_mixer->setOutputRate(have.freq);
-                SDL_PauseAudioDevice(device->id, 0);
-                m_device = std::move(device);
-                m_null = false;
-            }
-        }
-    }
+    if (wantDevice)
+        openDevice();
     record(m_null ? "output null" : "output sdl");
     m_up = true;
     return true;
+}
+
+bool SoundKit::openDevice()
+{
+    if (m_failures & (FailDevice | LoseDevice))
+        return false;
+    auto device = std::make_unique<SdlDevice>();
+    bool ready = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (!ready && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    {
+        ready = true;
+        device->ownsSubsystem = true;
+    }
+    if (!ready)
+        return false;
+    SDL_AudioSpec want{};
+    SDL_AudioSpec have{};
+    want.freq = m_config.sampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlDevice::callback;
+    want.userdata = m_mixer.get();
+    // The device opens paused, so the rate can be set before the first callback.
+    device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!device->id)
+        return false;
+    m_mixer->setOutputRate(have.freq);
+    // From here the device's thread mixes: the main thread stops mixing for the null output first.
+    m_null = false;
+    SDL_PauseAudioDevice(device->id, 0);
+    m_device = std::move(device);
+    return true;
+}
+
+void SoundKit::watchDevice(float dt)
+{
+    if (m_device && ((m_failures & LoseDevice) || SDL_GetAudioDeviceStatus(m_device->id) == SDL_AUDIO_STOPPED))
+    {
+        // Unplugged: mix on the null output meanwhile, so sounds still end, and look for a device again.
+        record("output lost");
+        m_device.reset();
+        m_null = true;
+        m_nullRemainder = 0;
+        m_deviceLost = true;
+        m_reopenIn = kReopenSeconds;
+        return;
+    }
+    if (!m_deviceLost || dt <= 0)
+        return;
+    m_reopenIn -= dt;
+    if (m_reopenIn > 0)
+        return;
+    m_reopenIn = kReopenSeconds;
+    if (openDevice())
+    {
+        m_deviceLost = false;
+        record("output sdl");
+    }
 }
 
 void SoundKit::shutdown()
@@ -147,6 +179,7 @@ void SoundKit::shutdown()
     m_up = false;
     m_null = true;
     m_suspended = false;
+    m_deviceLost = false;
 }
 
 int SoundKit::getOutputRate() const
@@ -192,6 +225,7 @@ void SoundKit::update(float dt)
 {
     if (!m_up)
         return;
+    watchDevice(dt);
     flushBacklog();
     const int rate = m_mixer->getOutputRate();
     for (SoundKitSound* s : m_sounds)

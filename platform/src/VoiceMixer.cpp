@@ -12,6 +12,12 @@ VoiceMixer::VoiceMixer(int outputRate) : m_commands(2048), m_ended(kMaxVoices * 
     std::fill(std::begin(m_groupVolume), std::end(m_groupVolume), 1.0f);
 }
 
+void VoiceMixer::setOutputRate(int rate)
+{
+    m_outputRate = rate > 0 ? rate : 44100;
+    m_limiterRelease = 1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(m_outputRate)));
+}
+
 bool VoiceMixer::send(const MixerCommand& command)
 {
     return m_commands.push(command);
@@ -201,10 +207,22 @@ void VoiceMixer::render(float* out, int frames)
             active += v.active ? 1 : 0;
     }
     float peak = 0;
-    for (int i = 0; i < 2 * frames; ++i)
+    for (int i = 0; i < frames; ++i)
     {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-        peak = std::max(peak, std::fabs(out[i]));
+        float& l = out[2 * i];
+        float& r = out[2 * i + 1];
+        const float loudest = std::max(std::fabs(l), std::fabs(r));
+        // The gain that keeps this frame at the ceiling; 1 when it is under it (NaN never reaches here:
+        // sources are integer samples and volumes are clamped).
+        const float wanted = loudest > kCeiling ? kCeiling / loudest : 1.0f;
+        if (wanted < m_limiterGain)
+            m_limiterGain = wanted;
+        else
+            m_limiterGain += (wanted - m_limiterGain) * m_limiterRelease;
+        // The clamp only takes off what rounding of the gain may add.
+        l = std::clamp(l * m_limiterGain, -kCeiling, kCeiling);
+        r = std::clamp(r * m_limiterGain, -kCeiling, kCeiling);
+        peak = std::max({peak, std::fabs(l), std::fabs(r)});
     }
     m_lastPeak.store(peak, std::memory_order_relaxed);
     m_activeVoices.store(active, std::memory_order_relaxed);

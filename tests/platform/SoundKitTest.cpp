@@ -340,3 +340,51 @@ TEST(SoundKitSdl, MixesOnTheDeviceThreadWithoutTheMainThreadWaiting)
     kit.shutdown();
     unsetenv("SDL_AUDIODRIVER");
 }
+
+TEST(SoundKitSdl, ALostDeviceIsOpenedAgainOnceItCanBe)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fixtures::TempDir dir;
+    ASSERT_TRUE(fixtures::writeBank(dir.file("bank.ckb"), {fixtures::flatSound("tenth", 0.1)}));
+    SoundKit kit;
+    SoundKitConfig config;
+    config.output = SoundOutput::Sdl;
+    ASSERT_TRUE(kit.init(config));
+    if (kit.isNullOutput())
+        GTEST_SKIP() << "SDL has no dummy audio driver here";
+    auto bank = kit.newBank(dir.file("bank.ckb"));
+    auto sound = kit.newBankSound(bank.get(), "tenth");
+
+    // Unplugged: the null output takes over, so a sound still ends after its length.
+    kit.setFailures(SoundKit::LoseDevice);
+    kit.update(0.01f);
+    EXPECT_TRUE(kit.isNullOutput());
+    sound->play();
+    for (int i = 0; i < 20; ++i)
+        kit.update(0.01f);
+    EXPECT_FALSE(sound->isPlaying());
+    kit.update(SoundKit::kReopenSeconds);
+    EXPECT_TRUE(kit.isNullOutput()) << "still unplugged";
+
+    // Plugged in again: the next try opens it, and sound plays on the device once more.
+    kit.setFailures(0);
+    kit.update(SoundKit::kReopenSeconds / 2);
+    EXPECT_TRUE(kit.isNullOutput()) << "tries are spaced out";
+    kit.update(SoundKit::kReopenSeconds / 2);
+    EXPECT_FALSE(kit.isNullOutput());
+    const std::vector<std::string> calls = kit.getCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "output lost"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "output sdl"), 2);
+    sound->play();
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i)
+    {
+        kit.update(0.0f);
+        ended = !sound->isPlaying();
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended) << "mixed on the device's thread again";
+    kit.shutdown();
+    unsetenv("SDL_AUDIODRIVER");
+}

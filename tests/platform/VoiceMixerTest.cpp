@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -33,21 +34,55 @@ MixerCommand start(int slot, const VoiceSource* source, int loops = 0)
 
 } // namespace
 
-TEST(VoiceMixer, SumsVoicesAndClipsTheResult)
+TEST(VoiceMixer, SumsVoicesAndLimitsTheResultBelowFullScale)
 {
     VoiceMixer mixer(44100);
-    const VoiceSource a = flat(1000, 16384);
+    const VoiceSource a = flat(3 * 44100, 16384);
     const VoiceSource b = flat(1000, 16384);
     const VoiceSource c = flat(1000, 16384);
     std::vector<float> out(2 * 256);
     mixer.send(start(0, &a));
     mixer.render(out.data(), 256);
-    EXPECT_NEAR(out[200], 0.5f, 1e-4);
+    EXPECT_EQ(out[200], 0.5f) << "a sum under the ceiling passes untouched";
     mixer.send(start(1, &b));
     mixer.send(start(2, &c));
     mixer.render(out.data(), 256);
-    EXPECT_FLOAT_EQ(out[201], 1.0f) << "three halves clip at full scale";
     EXPECT_EQ(mixer.getActiveVoices(), 3);
+    EXPECT_FLOAT_EQ(out[201], VoiceMixer::kCeiling) << "three halves are turned down to the ceiling";
+    EXPECT_LE(mixer.getLastPeak(), VoiceMixer::kCeiling);
+
+    // Once the loud voices are over, the gain comes back and the first voice plays at its own level again.
+    std::vector<float> second(2 * 44100);
+    mixer.render(second.data(), 44100);
+    mixer.render(out.data(), 256);
+    EXPECT_EQ(mixer.getActiveVoices(), 1);
+    EXPECT_NEAR(out[200], 0.5f, 0.5f * 0.01f);
+}
+
+TEST(VoiceMixer, ALoudSumKeepsItsShapeInsteadOfBeingClipped)
+{
+    // Two full sines in phase sum to 1.8: clipping would flatten most of each crest.
+    VoiceSource sine;
+    auto pcm = std::make_shared<std::vector<int16_t>>(44100);
+    for (size_t i = 0; i < pcm->size(); ++i)
+        (*pcm)[i] = static_cast<int16_t>(29491 * std::sin(2 * 3.14159265358979 * 441 * static_cast<double>(i) / 44100));
+    sine.pcm = pcm;
+    sine.frames = static_cast<uint32_t>(pcm->size());
+    VoiceMixer mixer(44100);
+    mixer.send(start(0, &sine));
+    mixer.send(start(1, &sine));
+    std::vector<float> out(2 * 4410);
+    mixer.render(out.data(), 4410);
+    float peak = 0;
+    for (float v : out)
+        peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, VoiceMixer::kCeiling);
+    EXPECT_GT(peak, 0.7f) << "turned down to the ceiling, not far below it";
+    // A sine sampled 100 times a period is within 0.2 % of its crest for a few samples only.
+    int nearCrest = 0;
+    for (size_t i = 2 * 441; i < out.size(); i += 2)
+        nearCrest += std::fabs(out[i]) >= peak * 0.998f ? 1 : 0;
+    EXPECT_LT(nearCrest, static_cast<int>((out.size() / 2 - 441) / 10)) << "the crests are flat";
 }
 
 TEST(VoiceMixer, ReportsEachStartedVoiceEndedExactlyOnce)

@@ -185,3 +185,23 @@ TEST_F(AudioInterfaceCricketTest, AnEffectThatFindsNoFreeVoiceReportsNoSound)
     EXPECT_GT(id, 0);
     EXPECT_EQ(audio.getSoundCount(), 1u);
 }
+
+TEST_F(AudioInterfaceCricketTest, AMusicThatFindsNoFreeVoiceIsReportedOnlyOnceItStarts)
+{
+    // One track opened while still buffering, one already ready when asked for.
+    audio.preloadMusic(kMenu);
+    run(0.1);
+    audio.getKit().setFailures(platform::SoundKit::FailVoices);
+    const int game = audio.playMusic(kGame, false);
+    const int menu = audio.playMusic(kMenu, false);
+    run(0.5);
+    EXPECT_EQ(tracker.heard, std::vector<std::string>{}) << "neither started, so neither finished";
+    EXPECT_EQ(callsOf(std::string("newStreamSound ") + kGame), 1u) << "no track is opened anew every frame";
+    EXPECT_EQ(callsOf(std::string("newStreamSound ") + kMenu), 1u);
+
+    audio.getKit().setFailures(0);
+    run(0.01);
+    EXPECT_EQ(tracker.heard,
+              (std::vector<std::string>{"started " + std::to_string(menu), "started " + std::to_string(game)}))
+        << "in the order of the track list";
+}

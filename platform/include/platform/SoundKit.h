@@ -57,6 +57,7 @@ public:
         FailBankSound = 1u << 3, ///< `newBankSound` returns null
         FailStream = 1u << 4,    ///< `newStreamSound` returns null
         FailVoices = 1u << 5,    ///< `play` finds no free voice
+        LoseDevice = 1u << 6,    ///< the SDL device is unplugged: an open one is lost, none can be opened
     };
 
     SoundKit();
@@ -73,13 +74,16 @@ public:
     /// then do nothing). Safe to call twice.
     void shutdown();
     bool isInitialised() const { return m_up; }
+    /// How long the kit waits between tries to open a lost device again.
+    static constexpr float kReopenSeconds = 1.0f;
     /// True when sound goes to the null output.
     bool isNullOutput() const { return m_null; }
     /// Rate at which the kit mixes.
     int getOutputRate() const;
 
     /// Once per frame: sends what waits, decodes music ahead, mixes `dt` seconds for the null output, and
-    /// takes in which sounds have ended.
+    /// takes in which sounds have ended. When the SDL device was lost (unplugged), the null output takes over
+    /// (so sounds still end) and the device is opened again, tried every `kReopenSeconds`, once it can be.
     void update(float dt);
     /// Silences all output and holds every sound where it is (the app goes to the background).
     void suspend();
@@ -117,6 +121,8 @@ private:
     struct SdlDevice;
 
     void record(std::string call);
+    bool openDevice();
+    void watchDevice(float dt);
     void sendCommand(const MixerCommand& command);
     void flushBacklog();
     std::string resolve(const std::string& path) const;
@@ -136,6 +142,8 @@ private:
     bool m_up = false;
     bool m_null = true;
     bool m_suspended = false;
+    bool m_deviceLost = false; // the device went away: look for it again
+    float m_reopenIn = 0;
     unsigned m_failures = 0;
     SoundKitConfig m_config;
     std::unique_ptr<VoiceMixer> m_mixer;

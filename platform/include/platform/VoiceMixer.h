@@ -78,14 +78,23 @@ public:
     bool receiveEnded(int& slot);
 
     /// Mixing thread: applies the queued commands, then adds `frames` stereo frames of every playing voice
-    /// into `out` (which it first clears). While suspended the output is silence and voices do not advance.
+    /// into `out` (which it first clears), then limits the sum. While suspended the output is silence and
+    /// voices do not advance.
+    ///
+    /// The limiter leaves headroom instead of clipping: the output never exceeds `kCeiling`; a sum that would
+    /// is turned down at once, and the gain comes back over about `kReleaseSeconds`, so booms over music
+    /// keep their shape rather than having their tops cut off. Sums below the ceiling pass untouched.
     void render(float* out, int frames);
+    /// The loudest the output gets.
+    static constexpr float kCeiling = 0.8f;
+    /// How fast the limiter lets the gain back up (the time constant of its return to full gain).
+    static constexpr float kReleaseSeconds = 0.2f;
 
     /// Output sample rate; set before rendering starts.
-    void setOutputRate(int rate) { m_outputRate = rate > 0 ? rate : 44100; }
+    void setOutputRate(int rate);
     int getOutputRate() const { return m_outputRate; }
 
-    /// Largest absolute sample of the last render (after clipping); a cheap meter for tests and tools.
+    /// Largest absolute sample of the last render (after the limiter); a cheap meter for tests and tools.
     float getLastPeak() const { return m_lastPeak.load(std::memory_order_relaxed); }
     /// Voices playing as the mixing thread last saw them.
     int getActiveVoices() const { return m_activeVoices.load(std::memory_order_relaxed); }
@@ -125,6 +134,8 @@ private:
     float m_groupVolume[kMaxGroups];
     bool m_suspended = false;
     int m_outputRate = 44100;
+    float m_limiterGain = 1.0f;
+    float m_limiterRelease = 0.0f; // the share of the way back to full gain taken per frame
     std::atomic<float> m_lastPeak{0};
     std::atomic<int> m_activeVoices{0};
 };
