@@ -1,4 +1,9 @@
 # The art: every frame list under art/frames/ is drawn by hf-art into the sheet and the image files.
+# The art is vector: it is drawn at HF_ART_SCALE texels a point (2.25 shows it texel for texel on a 1080 x 1920
+# screen; the game keeps every size in points whatever the scale), on up to six threads.
+set(HF_ART_SCALE 2.25 CACHE STRING "Texels per design point the sheet and the images are drawn at")
+# Rewritten only when the scale changes, so that a new scale draws the art again.
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/art_scale.txt CONTENT "${HF_ART_SCALE}\n")
 file(GLOB HF_ART_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/frames/*.txt)
 
 # Expands the brace groups of a name ("a_{0..2}" or "b_{x,y}") as hf-art does.
@@ -38,7 +43,8 @@ function(hf_art_expand pattern out)
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-set(HF_ART_OUTPUTS ${HF_ASSET_DIR}/gfx/sheets/main_sheet.png ${HF_ASSET_DIR}/gfx/sheets/main_sheet.plist)
+set(HF_ART_OUTPUTS ${HF_ASSET_DIR}/gfx/sheets/main_sheet.png ${HF_ASSET_DIR}/gfx/sheets/main_sheet.texels
+    ${HF_ASSET_DIR}/gfx/sheets/main_sheet.plist)
 foreach(list ${HF_ART_LISTS})
     file(STRINGS ${list} lines REGEX "^[ \t]*(image|nine)[ \t]")
     foreach(line ${lines})
@@ -51,9 +57,9 @@ foreach(list ${HF_ART_LISTS})
 endforeach()
 
 add_custom_command(OUTPUT ${HF_ART_OUTPUTS}
-    COMMAND hf-art --out ${HF_ASSET_DIR} --font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}
+    COMMAND hf-art --out ${HF_ASSET_DIR} --scale ${HF_ART_SCALE} --jobs 6 --font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}
             ${HF_ART_LISTS}
-    DEPENDS hf-art ${HF_ART_LISTS}
+    DEPENDS hf-art ${HF_ART_LISTS} ${CMAKE_CURRENT_BINARY_DIR}/art_scale.txt
     COMMENT "Drawing the art and packing the sprite sheet"
     VERBATIM)
 list(APPEND HF_ASSET_OUTPUTS ${HF_ART_OUTPUTS})

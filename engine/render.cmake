@@ -20,6 +20,7 @@ list(APPEND ENGINE_SOURCES
     src/render/Sprite.cpp
     src/render/SpriteFrame.cpp
     src/render/SpriteFrameCache.cpp
+    src/render/TexelFile.cpp
     src/render/TextureCache.cpp
     src/render/Texture2D.cpp
 )

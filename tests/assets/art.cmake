@@ -9,6 +9,6 @@ target_compile_definitions(art_assets_tests PRIVATE
     HF_TEST_ASSET_DIR="${HF_ASSET_DIR}"
     HF_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HF_ART_TOOL="$<TARGET_FILE:hf-art>"
-    HF_ART_FONT_ARGS="--font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}"
+    HF_ART_FONT_ARGS="--scale ${HF_ART_SCALE} --jobs 6 --font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}"
     HF_ART_LISTS="${HF_ART_TEST_LISTS}")
 add_dependencies(art_assets_tests hf-art)

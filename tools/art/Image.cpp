@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace art
 {
@@ -116,6 +120,11 @@ bool writePng(const std::string& path, const Image& image)
     png_set_compression_level(png, 6);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (std::fabs(image.scale - 1.0) > 1e-9)
+    {
+        const auto perMetre = static_cast<png_uint_32>(std::lround(image.scale * 72.0 / 0.0254));
+        png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+    }
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
         png_write_row(png, const_cast<png_bytep>(image.at(0, y)));
@@ -128,6 +137,75 @@ bool writePng(const std::string& path, const Image& image)
     }
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
+
+bool writeTexels(const std::string& path, const Image& image)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string tmp = path + ".tmp";
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    auto word = [&out](uint32_t v) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        out.write(b, 4);
+    };
+    out.write("HFTEXEL1", 8);
+    word(static_cast<uint32_t>(image.width));
+    word(static_cast<uint32_t>(image.height));
+    word(static_cast<uint32_t>(std::lround(image.scale * 64.0)));
+    // x * a / 255 rounded, as the game's premultiplication does it.
+    auto times = [](uint32_t x, uint32_t a) {
+        uint32_t t = x * a + 128;
+        return static_cast<char>((t + (t >> 8)) >> 8);
+    };
+    std::vector<char> row(static_cast<size_t>(image.width) * 4);
+    for (int y = 0; y < image.height; ++y)
+    {
+        const uint8_t* p = image.at(0, y);
+        for (int x = 0; x < image.width; ++x, p += 4)
+        {
+            char* o = row.data() + static_cast<size_t>(x) * 4;
+            o[0] = times(p[0], p[3]);
+            o[1] = times(p[1], p[3]);
+            o[2] = times(p[2], p[3]);
+            o[3] = static_cast<char>(p[3]);
+        }
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    }
+    out.close();
+    if (!out)
+        return false;
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+namespace
+{
+
+// The scale a PNG file's pHYs chunk gives (1 without one), snapped to 1/64 as the game reads it.
+double scaleOfPng(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[8];
+    if (!in.read(reinterpret_cast<char*>(head), 8))
+        return 1.0;
+    auto be = [](const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), 8))
+    {
+        uint32_t length = be(chunk);
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0 || length > (1u << 24))
+            break;
+        std::vector<unsigned char> data(length + 4);
+        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+            break;
+        if (std::memcmp(chunk + 4, "pHYs", 4) == 0 && length == 9 && data[8] == 1 && be(data.data()) == be(data.data() + 4))
+            return std::round(be(data.data()) * 0.0254 / 72.0 * 64.0) / 64.0;
+    }
+    return 1.0;
+}
+
+} // namespace
 
 Image readPng(const std::string& path)
 {
@@ -148,6 +226,7 @@ Image readPng(const std::string& path)
         png_image_free(&img);
         return Image();
     }
+    out.scale = scaleOfPng(path);
     return out;
 }
 

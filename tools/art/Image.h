@@ -16,6 +16,7 @@ struct Image
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels; ///< width * height * 4 bytes, R G B A
+    double scale = 1.0;          ///< texels per point it was drawn at (the PNG's pixel density: 72 an inch is 1)
 
     Image() = default;
     Image(int w, int h);
@@ -30,10 +31,15 @@ Image fromSurface(cairo_surface_t* surface);
 /// A new ARGB32 cairo surface holding the image (premultiplied); the caller destroys it.
 cairo_surface_t* toSurface(const Image& image);
 
-/// Writes a PNG (8-bit RGBA, no time stamp or text chunks, fixed compression); false on failure.
+/// Writes a PNG (8-bit RGBA, no time stamp or text chunks, fixed compression; a pixel density when the scale is
+/// not 1); false on failure.
 /// Creates the missing parent directories.
 bool writePng(const std::string& path, const Image& image);
-/// Reads a PNG of any colour type into RGBA; an empty image on failure.
+/// Writes the image as a texel file, the form the game loads without a decode: "HFTEXEL1", width, height and
+/// the scale in 64ths (little-endian uint32), then the pixels premultiplied as the game premultiplies them
+/// (R, G, B, A, rows from the top). Creates the missing parent directories; false on failure.
+bool writeTexels(const std::string& path, const Image& image);
+/// Reads a PNG of any colour type into RGBA, with the scale its pixel density gives; an empty image on failure.
 Image readPng(const std::string& path);
 
 /// Copies `src` into `dst` with its top-left corner at (x, y), clipped to `dst`, replacing the pixels.

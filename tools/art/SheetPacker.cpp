@@ -42,10 +42,15 @@ namespace art
 
 SheetFrame trimFrame(const std::string& name, const Image& source)
 {
+    return trimFrame(name, source, source.width, source.height);
+}
+
+SheetFrame trimFrame(const std::string& name, const Image& source, double sourceWidth, double sourceHeight)
+{
     SheetFrame f;
     f.name = name;
-    f.sourceWidth = source.width;
-    f.sourceHeight = source.height;
+    f.sourceWidth = sourceWidth;
+    f.sourceHeight = sourceHeight;
     int x = 0, y = 0, w = 0, h = 0;
     if (!opaqueBounds(source, x, y, w, h))
     {
@@ -89,8 +94,13 @@ std::string num(double v)
     if (std::fabs(v - std::round(v)) < 1e-9)
         return std::to_string(static_cast<long long>(std::round(v)));
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::string text = buf;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 std::string xmlEscape(const std::string& s)
@@ -124,24 +134,40 @@ bool packSheet(std::vector<SheetFrame> frames, int padding, Sheet& sheet, std::s
     long long area = 0;
     for (const SheetFrame& f : frames)
         area += static_cast<long long>(f.pixels.width + padding) * (f.pixels.height + padding);
-    for (int side = 64; side <= 4096; side *= 2)
-        for (int height : {side / 2, side})
-        {
-            if (height < 64 || static_cast<long long>(side) * height < area)
-                continue;
-            if (!tryPack(frames, padding, side, height))
-                continue;
-            sheet.image = Image(side, height);
-            for (const SheetFrame& f : frames)
-                blit(sheet.image, f.pixels, f.x, f.y);
-            sheet.frames = std::move(frames);
-            return true;
-        }
-    error = "the frames do not fit into a 4096 x 4096 sheet";
+    // Candidate sizes, smallest first: power-of-two widths, heights in eighths of the width (a big sheet at a
+    // high scale wastes less than between powers of two).
+    std::vector<std::pair<int, int>> sizes;
+    for (int side = 64; side <= 16384; side *= 2)
+        for (int eighths = 1; eighths <= 8; ++eighths)
+            if (side * eighths / 8 >= 64)
+                sizes.push_back({side, side * eighths / 8});
+    std::stable_sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+        return static_cast<long long>(a.first) * a.second < static_cast<long long>(b.first) * b.second;
+    });
+    for (const auto& [side, height] : sizes)
+    {
+        if (static_cast<long long>(side) * height < area)
+            continue;
+        if (!tryPack(frames, padding, side, height))
+            continue;
+        const double scale = sheet.image.scale;
+        sheet.image = Image(side, height);
+        sheet.image.scale = scale;
+        for (const SheetFrame& f : frames)
+            blit(sheet.image, f.pixels, f.x, f.y);
+        sheet.frames = std::move(frames);
+        return true;
+    }
+    error = "the frames do not fit into a 16384 x 16384 sheet";
     return false;
 }
 
 std::string sheetPlist(const Sheet& sheet, const std::string& textureFileName)
+{
+    return sheetPlist(sheet, textureFileName, std::string());
+}
+
+std::string sheetPlist(const Sheet& sheet, const std::string& textureFileName, const std::string& texelsFileName)
 {
     std::ostringstream o;
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -161,14 +187,20 @@ std::string sheetPlist(const Sheet& sheet, const std::string& textureFileName)
           << "            <key>rotated</key>\n            <false/>\n"
           << "            <key>sourceColorRect</key>\n            <string>{{" << f.trimX << "," << f.trimY << "},{"
           << w << "," << h << "}}</string>\n"
-          << "            <key>sourceSize</key>\n            <string>{" << f.sourceWidth << "," << f.sourceHeight
+          << "            <key>sourceSize</key>\n            <string>{" << num(f.sourceWidth) << "," << num(f.sourceHeight)
           << "}</string>\n        </dict>\n";
     }
     o << "    </dict>\n    <key>metadata</key>\n    <dict>\n"
       << "        <key>format</key>\n        <integer>2</integer>\n"
+      << (std::fabs(sheet.image.scale - 1.0) > 1e-9
+              ? "        <key>scale</key>\n        <real>" + num(sheet.image.scale) + "</real>\n"
+              : std::string())
       << "        <key>realTextureFileName</key>\n        <string>" << xmlEscape(textureFileName) << "</string>\n"
       << "        <key>size</key>\n        <string>{" << sheet.image.width << "," << sheet.image.height
       << "}</string>\n"
+      << (texelsFileName.empty()
+              ? std::string()
+              : "        <key>texelsFileName</key>\n        <string>" + xmlEscape(texelsFileName) + "</string>\n")
       << "        <key>textureFileName</key>\n        <string>" << xmlEscape(textureFileName) << "</string>\n"
       << "    </dict>\n</dict>\n</plist>\n";
     return o.str();
@@ -210,6 +242,13 @@ pugi::xml_node valueOf(const pugi::xml_node& dict, const char* key)
 bool readSheetPlist(const std::string& path, std::vector<PlistFrame>& frames, std::string& textureFileName,
                     int& sheetWidth, int& sheetHeight, std::string& error)
 {
+    double scale = 1.0;
+    return readSheetPlist(path, frames, textureFileName, sheetWidth, sheetHeight, scale, error);
+}
+
+bool readSheetPlist(const std::string& path, std::vector<PlistFrame>& frames, std::string& textureFileName,
+                    int& sheetWidth, int& sheetHeight, double& scale, std::string& error)
+{
     pugi::xml_document doc;
     if (!doc.load_file(path.c_str()))
     {
@@ -238,6 +277,9 @@ bool readSheetPlist(const std::string& path, std::vector<PlistFrame>& frames, st
     }
     sheetWidth = static_cast<int>(v[0]);
     sheetHeight = static_cast<int>(v[1]);
+    scale = 1.0;
+    if (pugi::xml_node given = valueOf(meta, "scale"))
+        scale = given.text().as_double(1.0);
     frames.clear();
     for (pugi::xml_node k = framesDict.child("key"); k; k = k.next_sibling("key"))
     {
@@ -269,8 +311,8 @@ bool readSheetPlist(const std::string& path, std::vector<PlistFrame>& frames, st
         f.srcY = static_cast<int>(src[1]);
         f.srcW = static_cast<int>(src[2]);
         f.srcH = static_cast<int>(src[3]);
-        f.sourceW = static_cast<int>(size[0]);
-        f.sourceH = static_cast<int>(size[1]);
+        f.sourceW = size[0];
+        f.sourceH = size[1];
         frames.push_back(f);
     }
     return true;

@@ -1,5 +1,7 @@
 // hf-art: draws every frame of the art source lists and writes the sheet, its property list and the images.
-//   hf-art --out <asset dir> [--font display=<file>] [--font bold=<file>] <list.txt> ...
+//   hf-art --out <asset dir> [--scale S] [--jobs N] [--font display=<file>] [--font bold=<file>] <list.txt> ...
+// --scale draws at S texels a point (the frame lists and the drawing functions stay in points); --jobs draws on
+// N threads (the output does not depend on it).
 #include "ArtBuild.h"
 #include "ArtKit.h"
 #include "FrameSource.h"
@@ -8,8 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,9 +20,8 @@ namespace
 {
 
 const char* const kSheetImage = "gfx/sheets/main_sheet.png";
+const char* const kSheetTexels = "gfx/sheets/main_sheet.texels";
 const char* const kSheetPlist = "gfx/sheets/main_sheet.plist";
-/// Drawing threads at most: the art step shares the machine with the rest of the build.
-constexpr unsigned kMaxWorkers = 4;
 
 bool writeText(const std::string& path, const std::string& text)
 {
@@ -48,11 +49,21 @@ int main(int argc, char** argv)
 {
     std::string outDir;
     std::vector<std::string> lists;
+    double scale = 1.0;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i)
     {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (a == "--scale" && i + 1 < argc)
+        {
+            scale = std::atof(argv[++i]);
+            if (!(scale >= 0.25 && scale <= 8.0))
+                return fail("the scale must lie between 0.25 and 8");
+        }
+        else if (a == "--jobs" && i + 1 < argc)
+            jobs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--font" && i + 1 < argc)
         {
             std::string fontArg = argv[++i];
@@ -67,7 +78,8 @@ int main(int argc, char** argv)
             lists.push_back(a);
     }
     if (outDir.empty() || lists.empty())
-        return fail("usage: hf-art --out <dir> [--font display=<file>] [--font bold=<file>] <list.txt> ...");
+        return fail("usage: hf-art --out <dir> [--scale S] [--jobs N] [--font display=<file>] [--font bold=<file>] "
+                    "<list.txt> ...");
 
     std::vector<art::FrameEntry> entries;
     std::string error;
@@ -75,56 +87,55 @@ int main(int argc, char** argv)
         if (!art::readFrameList(list, entries, error))
             return fail(error);
 
-    // Every frame is drawn on its own surface, so a few workers share the list; the sheet is packed in list
-    // order afterwards, so the output does not depend on which worker drew what.
-    std::vector<std::optional<art::SheetFrame>> drawn(entries.size());
+    // Every frame is drawn on its own surface, so the frames are shared out among threads; the results are
+    // used in list order, so the output is the same whatever the number of threads.
+    std::vector<art::Image> drawn(entries.size());
     std::vector<std::string> errors(entries.size());
     std::atomic<size_t> next{0};
-    auto work = [&]
-    {
+    auto drawSome = [&] {
         for (size_t i = next++; i < entries.size(); i = next++)
-        {
-            const art::FrameEntry& e = entries[i];
-            art::Image img;
-            if (!art::drawFrame(e, img, errors[i]))
-                continue;
-            switch (e.kind)
-            {
-            case art::FrameKind::Sheet:
-                drawn[i] = art::trimFrame(e.name, img);
-                break;
-            case art::FrameKind::Image:
-                if (!art::writePng(outDir + "/" + e.name, img))
-                    errors[i] = "cannot write " + e.name;
-                break;
-            case art::FrameKind::NinePatch:
-                if (!art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(img, e.params)))
-                    errors[i] = "cannot write " + e.name;
-                break;
-            }
-        }
+            if (!art::drawFrame(entries[i], scale, drawn[i], errors[i]) && errors[i].empty())
+                errors[i] = entries[i].origin + ": drawing failed";
     };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    work();
+    for (int t = 1; t < std::min<int>(jobs, static_cast<int>(entries.size())); ++t)
+        threads.emplace_back(drawSome);
+    drawSome();
     for (std::thread& t : threads)
         t.join();
+
     std::vector<art::SheetFrame> sheetFrames;
     for (size_t i = 0; i < entries.size(); ++i)
     {
+        const art::FrameEntry& e = entries[i];
         if (!errors[i].empty())
             return fail(errors[i]);
-        if (drawn[i])
-            sheetFrames.push_back(std::move(*drawn[i]));
+        art::Image& img = drawn[i];
+        switch (e.kind)
+        {
+        case art::FrameKind::Sheet:
+            sheetFrames.push_back(art::trimFrame(e.name, img, e.width * scale, e.height * scale));
+            break;
+        case art::FrameKind::Image:
+            if (!art::writePng(outDir + "/" + e.name, img))
+                return fail("cannot write " + e.name);
+            break;
+        case art::FrameKind::NinePatch:
+            if (!art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(img, e.params)))
+                return fail("cannot write " + e.name);
+            break;
+        }
+        img = art::Image();
     }
     art::Sheet sheet;
+    sheet.image.scale = scale;
     if (!art::packSheet(std::move(sheetFrames), 2, sheet, error))
         return fail(error);
     if (!art::writePng(outDir + "/" + kSheetImage, sheet.image))
         return fail(std::string("cannot write ") + kSheetImage);
-    if (!writeText(outDir + "/" + kSheetPlist, art::sheetPlist(sheet, "main_sheet.png")))
+    if (!art::writeTexels(outDir + "/" + kSheetTexels, sheet.image))
+        return fail(std::string("cannot write ") + kSheetTexels);
+    if (!writeText(outDir + "/" + kSheetPlist, art::sheetPlist(sheet, "main_sheet.png", "main_sheet.texels")))
         return fail(std::string("cannot write ") + kSheetPlist);
     return 0;
 }

@@ -21,9 +21,9 @@ class GlyphPage;
 struct RenderedGlyph;
 } // namespace text
 
-/// Where one glyph lies in the atlas and how it sits on the pen. Rectangles are in page pixels with the
-/// origin at the page's top-left; offsets place a bitmap's top-left corner relative to the pen on the
-/// baseline (x to the right, y upwards).
+/// Where one glyph lies in the atlas and how it sits on the pen. Rectangles are in points of the page (its
+/// pixels divided by the atlas's scale) with the origin at the page's top-left; offsets place a bitmap's
+/// top-left corner relative to the pen on the baseline (x to the right, y upwards), in points.
 struct FontLetterDefinition
 {
     bool visible = false; ///< false for glyphs with no pixels (blanks)
@@ -45,6 +45,12 @@ public:
     /// the bytes are not a scalable font or the size is not within (0, 1024] points. The caller owns the
     /// returned count.
     static FontAtlas* create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize);
+    /// The same with glyphs rendered at `scale` pixels a point (the display's), so text is as sharp as the
+    /// screen; every size the atlas gives stays in points.
+    static FontAtlas* create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize,
+                             float scale);
+    /// Pixels of the pages per point.
+    float getScale() const { return _scale; }
     ~FontAtlas() override;
 
     /// Rasterises every code point of `text` not yet in the atlas. False when some glyph failed; those that
@@ -111,6 +117,7 @@ private:
     std::vector<PageTextures> _textures;
     std::unordered_map<char32_t, FontLetterDefinition> _letters;
     float _size = 0.0f;
+    float _scale = 1.0f;
     float _outlineSize = 0.0f;
     int _pageSide = kMinPageSide;
     bool _aliased = false;

@@ -24,6 +24,10 @@ public:
     /// Copies `width` x `height` RGBA8 pixels. False when the size is not positive or `rgba` is null.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
 
+    /// Texels per design point the picture was made for, from its PNG's pixel density (72 pixels an inch is
+    /// one texel a point); 1 when the file gives none.
+    float getContentScale() const { return _contentScale; }
+    void setContentScale(float scale) { _contentScale = scale > 0.0f ? scale : 1.0f; }
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     /// The pixels, 4 bytes per pixel, row after row from the top.
@@ -45,6 +49,7 @@ private:
     std::vector<uint8_t> _data;
     int _width = 0;
     int _height = 0;
+    float _contentScale = 1.0f;
 };
 
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine
 {
 
 /// A rectangle of a texture shown as one picture.
-/// - rect: where the picture lies in the texture, in texels from the top-left; its size is that of the upright
+/// - rect: where the picture lies in the texture, in points from the top-left (texels divided by the texture's
+///   content scale); its size is that of the upright
 ///   picture even when `rotated` (the texture then holds it turned 90 degrees clockwise, height by width).
 /// - offset: how far the centre of the trimmed picture sits from the centre of the original, in points, y up.
 /// - originalSize: the size of the picture before its transparent border was trimmed.
@@ -33,8 +34,12 @@ public:
     void setTexture(Texture2D* texture) { _texture = texture; }
     const Rect& getRect() const { return _rect; }
     void setRect(const Rect& rect) { _rect = rect; }
-    /// Same as getRect (one texel per point).
-    const Rect& getRectInPixels() const { return _rect; }
+    /// The rectangle in texels of the texture (getRect times its content scale).
+    Rect getRectInPixels() const
+    {
+        const float k = _texture ? _texture->getContentScale() : 1.0f;
+        return Rect(_rect.origin.x * k, _rect.origin.y * k, _rect.size.width * k, _rect.size.height * k);
+    }
     bool isRotated() const { return _rotated; }
     void setRotated(bool rotated) { _rotated = rotated; }
     const Vec2& getOffset() const { return _offset; }

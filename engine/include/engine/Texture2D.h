@@ -28,13 +28,24 @@ public:
     bool initWithRGBA(const uint8_t* rgba, int width, int height, bool premultiplied = false);
     /// A transparent black texture of the given size (render textures). False when the size is not positive.
     bool initEmpty(int width, int height);
+    /// Takes `width` x `height` premultiplied texels as they are (no copy), drawn for `contentScale` texels a
+    /// point. False when the sizes disagree or are not positive.
+    bool initWithTexels(std::vector<uint32_t>&& texels, int width, int height, float contentScale = 1.0f);
 
     /// Width in texels.
     int getPixelsWide() const { return _width; }
     /// Height in texels.
     int getPixelsHigh() const { return _height; }
-    /// Size in points (one point per texel).
-    Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    /// Size in points: texels divided by the content scale.
+    Size getContentSize() const
+    {
+        return {static_cast<float>(_width) / _contentScale, static_cast<float>(_height) / _contentScale};
+    }
+    /// Texels per point: what the picture was drawn for (an image's own, 1 for textures made from pixels until
+    /// set). Sprites and frames keep their sizes in points, so a texture of twice the texels shows as sharp
+    /// at the same size.
+    float getContentScale() const { return _contentScale; }
+    void setContentScale(float scale) { _contentScale = scale > 0.0f ? scale : 1.0f; }
     /// Always true: texels are stored premultiplied.
     bool hasPremultipliedAlpha() const { return true; }
 
@@ -59,6 +70,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _smooth = true;
+    float _contentScale = 1.0f;
 };
 
 } // namespace engine

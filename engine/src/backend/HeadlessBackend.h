@@ -6,7 +6,8 @@
 namespace engine
 {
 
-/// No window, no audio device, no clock: frames run back to back. The frame is --size or 480 x 800 pixels.
+/// No window, no audio device, no clock: frames run back to back. The frame is --size or 480 x 800 pixels, and
+/// so is the picture drawn (at 1080 x 1920 the design's points are drawn 2.25 pixels wide).
 class HeadlessBackend : public Backend
 {
 public:

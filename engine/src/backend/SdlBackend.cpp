@@ -50,6 +50,8 @@ private:
     Vec2 toDesign(float windowX, float windowY) const;
     // Where the view's frame lies in the window, in window coordinates.
     SDL_FRect frameInWindow() const;
+    // Screen pixels per frame pixel: the window's growth since launch times its pixel density.
+    float outputScale() const;
     int touchIdForFinger(SDL_FingerID finger, bool create);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
@@ -141,6 +143,8 @@ bool SdlBackend::init(const ApplicationOptions& options, std::string& error)
     _frameWidth = static_cast<float>(w);
     _frameHeight = static_cast<float>(h);
     Director::getInstance()->getOpenGLView()->setFrameSize(_frameWidth, _frameHeight);
+    // The game is drawn at the screen's own pixels: as many as the frame covers in the window, HiDPI included.
+    Director::getInstance()->getOpenGLView()->setOutputScale(outputScale());
     Controller::setDiscoveryHandler([] {}); // pads announce themselves through SDL's device events
     _nextFrame = SDL_GetPerformanceCounter();
     return true;
@@ -157,6 +161,16 @@ SDL_FRect SdlBackend::frameInWindow() const
     r.x = (static_cast<float>(ww) - r.w) * 0.5f;
     r.y = (static_cast<float>(wh) - r.h) * 0.5f;
     return r;
+}
+
+float SdlBackend::outputScale() const
+{
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_sdlRenderer, &ow, &oh);
+    if (ww <= 0 || wh <= 0 || ow <= 0)
+        return 1.0f;
+    return frameInWindow().w / _frameWidth * (static_cast<float>(ow) / static_cast<float>(ww));
 }
 
 Vec2 SdlBackend::toDesign(float windowX, float windowY) const
@@ -372,17 +386,28 @@ void SdlBackend::present(const Renderer& renderer)
     float py = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
     float s = frame.w / _frameWidth;
 
-    // The rendered image covers the visible rectangle of the design, which the view places in its frame.
+    // The rendered image covers the visible rectangle of the design (within the frame), which the view places
+    // in its frame.
     GLView* view = Director::getInstance()->getOpenGLView();
-    Rect visible = view->getVisibleRect();
-    Vec2 topLeft = view->convertDesignToPixel(Vec2(visible.getMinX(), visible.getMaxY()));
-    Vec2 bottomRight = view->convertDesignToPixel(Vec2(visible.getMaxX(), visible.getMinY()));
+    Rect shown = view->getRenderRectInWindow();
     SDL_FRect dest;
-    dest.x = (frame.x + topLeft.x * s) * px;
-    dest.y = (frame.y + topLeft.y * s) * py;
-    dest.w = (bottomRight.x - topLeft.x) * s * px;
-    dest.h = (bottomRight.y - topLeft.y) * s * py;
+    dest.x = (frame.x + shown.getMinX() * s) * px;
+    dest.y = (frame.y + shown.getMinY() * s) * py;
+    dest.w = shown.size.width * s * px;
+    dest.h = shown.size.height * s * py;
 
+    // The frame buffer is drawn at the screen's pixels: shown one to one (at whole pixels) when its size matches,
+    // scaled for the one frame after the window changed size. The next frame follows the new size.
+    if (renderer.width() > 0 && renderer.height() > 0 && std::fabs(dest.w - renderer.width()) < 1.0f &&
+        std::fabs(dest.h - renderer.height()) < 1.0f)
+    {
+        dest.x = std::round(dest.x);
+        dest.y = std::round(dest.y);
+        dest.w = static_cast<float>(renderer.width());
+        dest.h = static_cast<float>(renderer.height());
+    }
+    if (float k = outputScale(); std::fabs(k - view->getOutputScale()) > 1e-4f)
+        view->setOutputScale(k);
     if (renderer.width() > 0 && renderer.height() > 0)
     {
         if (!_texture || _textureWidth != renderer.width() || _textureHeight != renderer.height())

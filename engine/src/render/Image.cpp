@@ -4,10 +4,45 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace engine
 {
+
+namespace
+{
+
+uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// The texels a point of a PNG's pHYs chunk (pixels a metre, 72 an inch being one a point), snapped to 1/64;
+// 1 without the chunk, with another unit, or with different densities across and down.
+float contentScaleOf(const uint8_t* data, size_t size)
+{
+    for (size_t at = 8; at + 12 <= size;)
+    {
+        const uint32_t length = bigEndian(data + at);
+        const uint8_t* type = data + at + 4;
+        if (length > size - at - 12)
+            break;
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            break;
+        if (std::memcmp(type, "pHYs", 4) == 0 && length == 9)
+        {
+            const uint8_t* d = data + at + 8;
+            const uint32_t x = bigEndian(d), y = bigEndian(d + 4);
+            if (d[8] != 1 || x != y || x == 0)
+                return 1.0f;
+            const double perPoint = x * 0.0254 / 72.0;
+            const double snapped = std::round(perPoint * 64.0) / 64.0;
+            return snapped >= 1.0 / 64 && snapped <= 64 ? static_cast<float>(snapped) : 1.0f;
+        }
+        at += 12 + length;
+    }
+    return 1.0f;
+}
+
+} // namespace
 
 bool Image::initWithImageFile(const std::string& path)
 {
@@ -41,6 +76,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t size)
     _width = static_cast<int>(image.width);
     _height = static_cast<int>(image.height);
     _data = std::move(pixels);
+    _contentScale = contentScaleOf(data, size);
     return true;
 }
 

@@ -57,6 +57,10 @@ Texture2D* loadNinePatch(const std::string& file, Rect& insets)
     RefPtr<Image> stripped = makeRef<Image>();
     if (!stripped->initWithRawData(inner.data(), image->getWidth() - 2, image->getHeight() - 2))
         return nullptr;
+    // The border marks texels; the insets are kept in points, as everything of a sprite is.
+    const float k = image->getContentScale();
+    stripped->setContentScale(k);
+    insets = Rect(insets.origin.x / k, insets.origin.y / k, insets.size.width / k, insets.size.height / k);
     insetsOfFile[key] = insets;
     return cache->addImage(stripped.get(), key);
 }
@@ -279,6 +283,9 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform, ui
                 src = Rect(_rect.origin.x + h - sy[row + 1], _rect.origin.y + sx[col], srcW, srcH);
             else
                 src = Rect(_rect.origin.x + sx[col], _rect.origin.y + sy[row], srcW, srcH);
+            // Points to the texture's texels.
+            const float k = _texture->getContentScale();
+            src = Rect(src.origin.x * k, src.origin.y * k, src.size.width * k, src.size.height * k);
             TexturedQuad q = TexturedQuad::forRect(_texture.get(), src, Rect(dx[col], dyTop[row + 1], dstW, dstH),
                                                    _rotated);
             q.color = color;

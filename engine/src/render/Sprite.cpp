@@ -260,7 +260,12 @@ TexturedQuad Sprite::getQuad() const
     Rect local(_offsetPosition, _rect.size);
     TexturedQuad q;
     if (_texture)
-        q = TexturedQuad::forRect(_texture.get(), _rect, local, _rectRotated, _flippedX, _flippedY);
+    {
+        // The rectangle is in points; the texture holds getContentScale() texels a point.
+        const float k = _texture->getContentScale();
+        const Rect texels(_rect.origin.x * k, _rect.origin.y * k, _rect.size.width * k, _rect.size.height * k);
+        q = TexturedQuad::forRect(_texture.get(), texels, local, _rectRotated, _flippedX, _flippedY);
+    }
     else
         q = TexturedQuad::forRect(render::whiteTexture(), Rect(0, 0, 1, 1), local);
     q.color = getQuadColor();

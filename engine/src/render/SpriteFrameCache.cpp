@@ -153,10 +153,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     if (full.empty())
         return false;
     ValueMap dict = files->getValueMapFromFile(full);
-    std::string image;
+    std::string image, texels;
     auto meta = dict.find("metadata");
     if (meta != dict.end())
+    {
         image = field(meta->second.asValueMap(), "textureFileName").asString();
+        texels = field(meta->second.asValueMap(), "texelsFileName").asString();
+    }
     if (image.empty())
     {
         size_t dot = plist.find_last_of('.');
@@ -164,7 +167,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
         image = image.substr(image.find_last_of('/') + 1);
     }
     // The image is named relative to the sheet; a bare lookup through the search paths is the fallback.
-    Texture2D* texture = TextureCache::getInstance()->addImage(directoryOf(full) + image);
+    // A texel file beside it loads without a decode; the image is what a missing or damaged one falls back to.
+    Texture2D* texture =
+        texels.empty() ? nullptr : TextureCache::getInstance()->addImage(directoryOf(full) + texels);
+    if (!texture)
+        texture = TextureCache::getInstance()->addImage(directoryOf(full) + image);
     if (!texture)
         texture = TextureCache::getInstance()->addImage(image);
     if (!texture)
@@ -208,6 +215,8 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textur
     if (frames == dict.end())
         return 0;
     int added = 0;
+    // The sheet gives texels; frames keep points.
+    const float perPoint = 1.0f / texture->getContentScale();
     for (const auto& [name, entry] : frames->second.asValueMap())
     {
         if (entry.getType() != Value::Type::MAP)
@@ -219,6 +228,13 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textur
         Size source;
         if (!readFrame(e, format, rect, rotated, offset, source))
             continue;
+        if (perPoint != 1.0f)
+        {
+            rect = Rect(rect.origin.x * perPoint, rect.origin.y * perPoint, rect.size.width * perPoint,
+                        rect.size.height * perPoint);
+            offset = Vec2(offset.x * perPoint, offset.y * perPoint);
+            source = Size(source.width * perPoint, source.height * perPoint);
+        }
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, source);
         if (!frame)
             continue;

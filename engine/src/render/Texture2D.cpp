@@ -8,9 +8,10 @@ namespace engine
 
 bool Texture2D::initWithImage(const Image* image)
 {
-    if (!image)
+    if (!image || !initWithRGBA(image->getData(), image->getWidth(), image->getHeight(), false))
         return false;
-    return initWithRGBA(image->getData(), image->getWidth(), image->getHeight(), false);
+    _contentScale = image->getContentScale();
+    return true;
 }
 
 bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool premultiplied)
@@ -27,6 +28,17 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool pr
         uint32_t c = render::pack(p[0], p[1], p[2], p[3]);
         _pixels[i] = premultiplied ? c : render::premultiply(c);
     }
+    return true;
+}
+
+bool Texture2D::initWithTexels(std::vector<uint32_t>&& texels, int width, int height, float contentScale)
+{
+    if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return false;
+    _width = width;
+    _height = height;
+    _pixels = std::move(texels);
+    setContentScale(contentScale);
     return true;
 }
 

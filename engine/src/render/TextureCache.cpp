@@ -1,5 +1,7 @@
 #include "engine/TextureCache.h"
 
+#include "render/TexelFile.h"
+
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 
@@ -45,12 +47,21 @@ Texture2D* TextureCache::addImage(const std::string& path)
     auto it = _textures.find(full);
     if (it != _textures.end())
         return it->second.get();
-    RefPtr<Image> image = makeRef<Image>();
-    if (!image->initWithImageFile(full))
-        return nullptr;
     RefPtr<Texture2D> texture = makeRef<Texture2D>();
-    if (!texture->initWithImage(image.get()))
-        return nullptr;
+    if (full.size() > 7 && full.compare(full.size() - 7, 7, ".texels") == 0)
+    {
+        // Stored as the renderer keeps it: one read, no decode.
+        render::TexelPicture picture;
+        if (!render::readTexelFile(full, picture) ||
+            !texture->initWithTexels(std::move(picture.texels), picture.width, picture.height, picture.contentScale))
+            return nullptr;
+    }
+    else
+    {
+        RefPtr<Image> image = makeRef<Image>();
+        if (!image->initWithImageFile(full) || !texture->initWithImage(image.get()))
+            return nullptr;
+    }
     _textures[full] = texture;
     return texture.get();
 }

@@ -1,4 +1,5 @@
 #include "engine/FontAtlas.h"
+#include "engine/Texture2D.h"
 
 #include "text/AtlasTexture.h"
 #include "text/FontFace.h"
@@ -19,17 +20,24 @@ FontAtlas::~FontAtlas()
 
 FontAtlas* FontAtlas::create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize)
 {
-    if (!(outlineSize >= 0.0f) || outlineSize > 64.0f)
+    return create(std::move(fontData), size, outlineSize, 1.0f);
+}
+
+FontAtlas* FontAtlas::create(std::shared_ptr<const std::vector<unsigned char>> fontData, float size, float outlineSize,
+                             float scale)
+{
+    if (!(outlineSize >= 0.0f) || outlineSize > 64.0f || !(scale >= 0.25f) || scale > 8.0f)
         return nullptr;
-    auto face = text::FontFace::create(std::move(fontData), size);
+    auto face = text::FontFace::create(std::move(fontData), size * scale);
     if (!face)
         return nullptr;
     auto* atlas = new FontAtlas();
     atlas->_face = std::move(face);
     atlas->_size = size;
     atlas->_outlineSize = outlineSize;
+    atlas->_scale = scale;
     // Big sizes get bigger pages, so that even the widest glyph with its outline fits on one.
-    const int needed = static_cast<int>(std::ceil((size + 2.0f * outlineSize) * 2.5f));
+    const int needed = static_cast<int>(std::ceil((size + 2.0f * outlineSize) * scale * 2.5f));
     while (atlas->_pageSide < needed && atlas->_pageSide < 4096)
         atlas->_pageSide *= 2;
     return atlas;
@@ -78,14 +86,15 @@ bool FontAtlas::place(const text::RenderedGlyph& glyph, FontLetterDefinition& de
     }
     def.visible = true;
     def.page = static_cast<int>(_pages.size()) - 1;
-    def.fillRect = Rect(static_cast<float>(x), static_cast<float>(top), static_cast<float>(fill.width),
-                        static_cast<float>(fill.height));
-    def.fillOffset = Vec2(static_cast<float>(fill.left), static_cast<float>(fill.top));
+    // Page pixels to points.
+    const float k = 1.0f / _scale;
+    auto points = [k](int v) { return static_cast<float>(v) * k; };
+    def.fillRect = Rect(points(x), points(top), points(fill.width), points(fill.height));
+    def.fillOffset = Vec2(points(fill.left), points(fill.top));
     if (outlined)
     {
-        def.outlineRect = Rect(static_cast<float>(x + fill.width + gap), static_cast<float>(top),
-                               static_cast<float>(outline.width), static_cast<float>(outline.height));
-        def.outlineOffset = Vec2(static_cast<float>(outline.left), static_cast<float>(outline.top));
+        def.outlineRect = Rect(points(x + fill.width + gap), points(top), points(outline.width), points(outline.height));
+        def.outlineOffset = Vec2(points(outline.left), points(outline.top));
     }
     return true;
 }
@@ -99,12 +108,12 @@ bool FontAtlas::prepareLetters(const std::u32string& text)
             continue;
         text::RenderedGlyph glyph;
         FontLetterDefinition def;
-        if (!_face->render(cp, _outlineSize, glyph) || !place(glyph, def))
+        if (!_face->render(cp, _outlineSize * _scale, glyph) || !place(glyph, def))
         {
             ok = false;
             continue;
         }
-        def.advance = glyph.advance;
+        def.advance = glyph.advance / _scale;
         _letters.emplace(cp, def);
     }
     return ok;
@@ -122,19 +131,19 @@ bool FontAtlas::hasGlyph(char32_t cp) const
 }
 float FontAtlas::getKerning(char32_t left, char32_t right) const
 {
-    return _face->kerning(left, right);
+    return _face->kerning(left, right) / _scale;
 }
 float FontAtlas::getLineHeight() const
 {
-    return _face->lineHeight();
+    return _face->lineHeight() / _scale;
 }
 float FontAtlas::getAscender() const
 {
-    return _face->ascender();
+    return _face->ascender() / _scale;
 }
 float FontAtlas::getDescender() const
 {
-    return _face->descender();
+    return _face->descender() / _scale;
 }
 
 const std::vector<uint8_t>* FontAtlas::getPagePixels(int page) const
@@ -154,7 +163,11 @@ Texture2D* FontAtlas::getTexture(int page, bool aliased)
     unsigned& rev = aliased ? t.aliasedRevision : t.smoothRevision;
     // Glyphs are only ever added to a page, so sprites showing the texture keep finding theirs after an update.
     if (!tex)
+    {
         tex = text::makeAtlasTexture(src.pixels(), src.side(), aliased);
+        if (tex)
+            tex->setContentScale(_scale);
+    }
     else if (rev != src.revision())
         text::updateAtlasTexture(tex, src.pixels(), src.side());
     rev = src.revision();

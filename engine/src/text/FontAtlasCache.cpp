@@ -1,7 +1,10 @@
 #include "engine/FontAtlasCache.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine
@@ -26,8 +29,11 @@ FontAtlas* FontAtlasCache::getFontAtlasTTF(const std::string& fontFile, float si
     std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (path.empty())
         return nullptr;
-    char sizes[64];
-    std::snprintf(sizes, sizeof sizes, "|%.3f|%.3f", static_cast<double>(size), static_cast<double>(outlineSize));
+    // Glyphs are rendered at the display's pixels a point (at least one), so text is as sharp as the screen.
+    const float scale = std::clamp(Director::getInstance()->getOpenGLView()->getRenderScale(), 1.0f, 8.0f);
+    char sizes[96];
+    std::snprintf(sizes, sizeof sizes, "|%.3f|%.3f|%.3f", static_cast<double>(size), static_cast<double>(outlineSize),
+                  static_cast<double>(scale));
     const std::string key = path + sizes;
     State& s = state();
     auto it = s.atlases.find(key);
@@ -44,7 +50,7 @@ FontAtlas* FontAtlasCache::getFontAtlasTTF(const std::string& fontFile, float si
         }
         font = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
     }
-    FontAtlas* atlas = FontAtlas::create(font, size, outlineSize);
+    FontAtlas* atlas = FontAtlas::create(font, size, outlineSize, scale);
     if (!atlas)
         return nullptr;
     s.atlases[key] = atlas;

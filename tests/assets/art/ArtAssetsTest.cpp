@@ -2,6 +2,7 @@
 #include "Image.h"
 #include "SheetPacker.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -100,8 +101,9 @@ TEST_F(ArtAssets, SheetFramesLieInsideTheSheetApartFromEachOther)
         EXPECT_GE(f.y, 0);
         EXPECT_LE(f.x + f.w, sheet.width) << f.name;
         EXPECT_LE(f.y + f.h, sheet.height) << f.name;
-        EXPECT_LE(f.srcX + f.srcW, f.sourceW) << f.name;
-        EXPECT_LE(f.srcY + f.srcH, f.sourceH) << f.name;
+        // The source size is the frame's points times the sheet's scale; its last texel may be partly covered.
+        EXPECT_LE(f.srcX + f.srcW, std::ceil(f.sourceW)) << f.name;
+        EXPECT_LE(f.srcY + f.srcH, std::ceil(f.sourceH)) << f.name;
         EXPECT_EQ(f.srcW, f.w);
         EXPECT_EQ(f.srcH, f.h);
         for (size_t j = i + 1; j < frames.size(); ++j)
@@ -113,6 +115,33 @@ TEST_F(ArtAssets, SheetFramesLieInsideTheSheetApartFromEachOther)
         int x, y, w, h;
         EXPECT_TRUE(art::opaqueBounds(art::crop(sheet, f.x, f.y, f.w, f.h), x, y, w, h)) << f.name << " is blank";
     }
+}
+
+TEST_F(ArtAssets, TheTexelFileHoldsTheSheetPremultipliedAtItsScale)
+{
+    std::ifstream in(kAssets + "/gfx/sheets/main_sheet.texels", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 20u);
+    auto word = [&](size_t at) {
+        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+               uint32_t(bytes[at + 3]) << 24;
+    };
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "HFTEXEL1");
+    ASSERT_EQ(word(8), static_cast<uint32_t>(sheet.width));
+    ASSERT_EQ(word(12), static_cast<uint32_t>(sheet.height));
+    EXPECT_EQ(word(16), static_cast<uint32_t>(std::lround(sheet.scale * 64)));
+    ASSERT_EQ(bytes.size(), 20u + static_cast<size_t>(sheet.width) * sheet.height * 4);
+    // Every texel is the image's, times its alpha (x * a / 255, rounded).
+    size_t wrong = 0;
+    for (size_t i = 0; i < static_cast<size_t>(sheet.width) * sheet.height; i += 7)
+    {
+        const uint8_t* p = sheet.pixels.data() + i * 4;
+        const unsigned char* t = bytes.data() + 20 + i * 4;
+        for (int c = 0; c < 3; ++c)
+            wrong += std::lround(p[c] * p[3] / 255.0) != t[c];
+        wrong += p[3] != t[3];
+    }
+    EXPECT_EQ(wrong, 0u);
 }
 
 TEST_F(ArtAssets, NinePatchesCarryTheirStretchBorder)

@@ -9,6 +9,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
+#include <zlib.h>
+
 using namespace engine;
 using rendertest::NodeTest;
 
@@ -205,6 +207,141 @@ TEST_F(SpriteTest, SheetFramesPlaceTrimmedAndRotatedPictures)
     cache->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(cache->getSpriteFrameByName("plain.png"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sheet.plist"));
+}
+
+namespace
+{
+
+// PNG bytes with a pHYs chunk of `perMetre` pixels a metre put after the header, as the art tools write it.
+std::vector<uint8_t> withDensity(std::vector<uint8_t> png, uint32_t perMetre)
+{
+    auto be = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    std::vector<uint8_t> chunk;
+    be(chunk, 9);
+    const char type[] = "pHYs";
+    chunk.insert(chunk.end(), type, type + 4);
+    be(chunk, perMetre);
+    be(chunk, perMetre);
+    chunk.push_back(1);
+    be(chunk, static_cast<uint32_t>(crc32(0, chunk.data() + 4, 13)));
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end()); // signature (8) + IHDR (25)
+    return png;
+}
+
+} // namespace
+
+TEST_F(SpriteTest, ASheetDrawnAtTwiceTheScaleKeepsItsFramesInPointsAndShowsEveryTexel)
+{
+    // 8 x 4 texels at 144 pixels an inch: 2 texels a point. "whole" is the left 4 x 4 texels, "part" a 2 x 2
+    // piece of a 6 x 6 texel original one texel right and up of its centre.
+    auto texel = [](int x, int y) { return Color4B{uint8_t(x * 30), uint8_t(y * 60), uint8_t(200 - x * 20), 255}; };
+    std::vector<uint8_t> raw = rendertest::pixels(8, 4, texel);
+    std::vector<uint8_t> png = withDensity(Image::encodePng(raw.data(), 8, 4), 5669);
+    ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(png.data(), png.size(), path("sheet2x.png")));
+    auto image = makeRef<Image>();
+    ASSERT_TRUE(image->initWithImageFile(path("sheet2x.png")));
+    EXPECT_FLOAT_EQ(image->getContentScale(), 2.0f);
+
+    ValueMap frames;
+    auto frame = [](const char* rect, const char* offset, const char* source) {
+        ValueMap f;
+        f["frame"] = rect;
+        f["offset"] = offset;
+        f["rotated"] = false;
+        f["sourceColorRect"] = "{{0,0},{0,0}}";
+        f["sourceSize"] = source;
+        return Value(f);
+    };
+    frames["whole.png"] = frame("{{0,0},{4,4}}", "{0,0}", "{4,4}");
+    frames["part.png"] = frame("{{4,0},{2,2}}", "{1,1}", "{6,6}");
+    ValueMap meta;
+    meta["format"] = 2;
+    meta["textureFileName"] = "sheet2x.png";
+    ValueMap root;
+    root["frames"] = frames;
+    root["metadata"] = meta;
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(root, path("sheet2x.plist")));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet2x.plist"));
+
+    Sprite* whole = Sprite::createWithSpriteFrameName("whole.png");
+    Sprite* part = Sprite::createWithSpriteFrameName("part.png");
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(whole->getContentSize(), Size(2, 2));
+    EXPECT_EQ(part->getContentSize(), Size(3, 3));
+    EXPECT_EQ(part->getSpriteFrame()->getRect(), Rect(2, 0, 1, 1));
+    EXPECT_EQ(part->getSpriteFrame()->getRectInPixels(), Rect(4, 0, 2, 2));
+    EXPECT_EQ(part->getSpriteFrame()->getOffset(), Vec2(0.5f, 0.5f));
+
+    // At two pixels a point every texel of the frame shows as one pixel.
+    whole->setAnchorPoint({0, 0});
+    Renderer r;
+    r.beginFrame(4, 4, Color4B{0, 0, 0, 255});
+    whole->visit(r, AffineTransform{2, 0, 0, 2, 0, 0}, FLAGS_TRANSFORM_DIRTY);
+    r.endFrame();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(r.pixelAt(x, y), texel(x, y)) << x << "," << y;
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("sheet2x.plist");
+}
+
+TEST_F(SpriteTest, ASheetLoadsItsTexelFileAndFallsBackToItsImage)
+{
+    // A 2 x 2 sheet as a PNG (straight alpha) and as a texel file (premultiplied, 3 texels a point).
+    const std::vector<uint8_t> raw = {200, 100, 50, 255, 255, 0, 0, 128, 0, 0, 0, 0, 10, 20, 30, 255};
+    std::vector<uint8_t> png = Image::encodePng(raw.data(), 2, 2);
+    ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(png.data(), png.size(), path("tx.png")));
+    auto word = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    std::vector<uint8_t> texels = {'H', 'F', 'T', 'E', 'X', 'E', 'L', '1'};
+    word(texels, 2);
+    word(texels, 2);
+    word(texels, 3 * 64);
+    const std::vector<uint8_t> premultiplied = {200, 100, 50, 255, 128, 0, 0, 128, 0, 0, 0, 0, 10, 20, 30, 255};
+    texels.insert(texels.end(), premultiplied.begin(), premultiplied.end());
+
+    ValueMap frames, f, meta, root;
+    f["frame"] = "{{0,0},{2,2}}";
+    f["offset"] = "{0,0}";
+    f["rotated"] = false;
+    f["sourceColorRect"] = "{{0,0},{2,2}}";
+    f["sourceSize"] = "{2,2}";
+    frames["all.png"] = f;
+    meta["format"] = 2;
+    meta["textureFileName"] = "tx.png";
+    meta["texelsFileName"] = "tx.texels";
+    root["frames"] = frames;
+    root["metadata"] = meta;
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(root, path("tx.plist")));
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+
+    // Whole: the texels as stored, at their scale.
+    ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(texels.data(), texels.size(), path("tx.texels")));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("tx.plist"));
+    Texture2D* t = cache->getSpriteFrameByName("all.png")->getTexture();
+    EXPECT_FLOAT_EQ(t->getContentScale(), 3.0f);
+    EXPECT_EQ(t->getPixel(1, 0), (Color4B{128, 0, 0, 128}));
+    EXPECT_EQ(t->getPixel(1, 1), (Color4B{10, 20, 30, 255}));
+    cache->removeSpriteFramesFromFile("tx.plist");
+    TextureCache::getInstance()->removeAllTextures();
+
+    // Cut short, or with a wrong header: the image is loaded instead, with the same pixels.
+    for (size_t keep : {texels.size() - 1, size_t{7}})
+    {
+        std::vector<uint8_t> damaged(texels.begin(), texels.begin() + static_cast<long>(keep));
+        ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(damaged.data(), damaged.size(), path("tx.texels")));
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("tx.plist")) << keep;
+        Texture2D* fallback = cache->getSpriteFrameByName("all.png")->getTexture();
+        EXPECT_FLOAT_EQ(fallback->getContentScale(), 1.0f);
+        EXPECT_EQ(fallback->getPixel(1, 0), (Color4B{128, 0, 0, 128}));
+        cache->removeSpriteFramesFromFile("tx.plist");
+        TextureCache::getInstance()->removeAllTextures();
+    }
 }
 
 TEST_F(SpriteTest, UnreadableSheetsLoadNothing)
