@@ -1,10 +1,8 @@
 #include "ScreenFactory.h"
 
 #include "DialogFactory.h"
-#include "ViewStateIntro.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
-#include "ViewStateOutro.h"
 #include "ViewStatePlaceholder.h"
 #include "ViewStatePrivacy.h"
 
@@ -23,14 +21,6 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
         return nullptr;
     case State::Loader:
         if (ViewStateLoader* view = ViewStateLoader::create())
-        {
-            view->setup(controller);
-            return view;
-        }
-        return nullptr;
-    case State::Intro:
-    case State::Outro:
-        if (ViewState* view = createScreen(state))
         {
             view->setup(controller);
             return view;
@@ -56,19 +46,17 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
 
 ViewState* ScreenFactory::createScreen(State target)
 {
-    // The main menu and the play screens come with their own screens; until then their placeholders are what
-    // the state manager would build.
+    // The main menu, the play screens, the intro and the outro come with their own screens; until then their
+    // placeholders are what the state manager would build.
     switch (target)
     {
     case State::MainMenu:
     case State::PlayStage:
     case State::PlayRaid:
     case State::PlayTutorial:
-        return ViewStatePlaceholder::create(target);
     case State::Intro:
-        return ViewStateIntro::create();
     case State::Outro:
-        return ViewStateOutro::create();
+        return ViewStatePlaceholder::create(target);
     default:
         return nullptr;
     }

@@ -177,16 +177,20 @@ void ViewDirector::removeFromStackPopped(ViewLayer* view)
 
 void ViewDirector::refresh(float dt)
 {
-    // A refresh may change the stack (a screen asking for a state change): walk copies, held alive.
-    std::vector<RefPtr<ViewLayer>> stacked(m_stack.begin(), m_stack.end());
-    std::vector<RefPtr<ViewLayer>> waiting(m_waiting.begin(), m_waiting.end());
-    for (auto& view : stacked)
+    // A refresh may change the stack (a screen asking for a state change): walk a copy, held alive. The copy's
+    // storage is kept for the next frame (a refresh nested in this one makes its own).
+    std::vector<RefPtr<ViewLayer>> walk;
+    walk.swap(m_walk);
+    walk.assign(m_stack.begin(), m_stack.end());
+    walk.insert(walk.end(), m_waiting.begin(), m_waiting.end());
+    for (auto& view : walk)
     {
         view->refresh(dt);
     }
-    for (auto& view : waiting)
+    walk.clear();
+    if (walk.capacity() > m_walk.capacity())
     {
-        view->refresh(dt);
+        m_walk.swap(walk);
     }
 }
 

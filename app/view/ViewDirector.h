@@ -60,4 +60,5 @@ private:
 
     std::vector<ViewLayer*> m_stack;   // top first; every entry is a child
     std::vector<ViewLayer*> m_waiting; // children kept until a holding successor has come in
+    std::vector<engine::RefPtr<ViewLayer>> m_walk; // storage of the copy refresh walks, kept across frames
 };

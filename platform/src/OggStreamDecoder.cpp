@@ -52,7 +52,8 @@ size_t OggStreamDecoder::fill(StreamBuffer& buffer, size_t maxFrames)
 {
     constexpr size_t kChunk = 1024;
     const size_t channels = static_cast<size_t>(buffer.channels);
-    std::vector<float> interleaved;
+    // Kept across fills: a steady stream decodes without touching the heap.
+    std::vector<float>& interleaved = m_interleaved;
     size_t pushed = 0;
     bool producedSinceLoop = true;
     int holes = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -48,6 +49,7 @@ private:
     int m_loopsLeft = 0;
     bool m_finished = false;
     bool m_atEof = false;
+    std::vector<float> m_interleaved; // one chunk of decoded frames, channel by channel
 };
 
 } // namespace platform

@@ -170,6 +170,8 @@ private:
     std::vector<Letter*> _letters;  // per code point, null where there is no letter; children
     std::vector<Sprite*> _outlines; // per code point, null where there is none; children
     std::vector<int> _letterPages;  // atlas page of each letter
+    std::vector<Letter*> _letterPool;  // every letter sprite made, in order; those not in use are hidden
+    std::vector<Sprite*> _outlinePool; // the same for outlines
 };
 
 } // namespace engine

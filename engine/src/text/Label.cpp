@@ -110,7 +110,7 @@ void Label::setString(const std::string& text)
     if (text == _text)
         return;
     _text = text;
-    _codepoints = text::decodeUtf8(text);
+    text::decodeUtf8(text, _codepoints);
     relayout();
 }
 
@@ -246,12 +246,15 @@ bool Label::isAliased() const
 
 void Label::clearLetters()
 {
-    for (Letter* l : _letters)
-        if (l)
-            removeChild(l, true);
-    for (Sprite* s : _outlines)
-        if (s)
-            removeChild(s, true);
+    // The sprites stay as hidden children for the next layout: a label whose text changes every frame (a
+    // counter) reuses them instead of making new ones.
+    for (Letter* l : _letterPool)
+    {
+        l->outline = nullptr;
+        l->setVisible(false);
+    }
+    for (Sprite* s : _outlinePool)
+        s->setVisible(false);
     _letters.clear();
     _outlines.clear();
     _letterPages.clear();
@@ -279,8 +282,9 @@ void Label::relayout()
                                                          : text::VAlign::TOP;
     req.lineHeight = _lineHeight;
     req.letterSpacing = _letterSpacing;
-    text::TextLayoutResult layout = text::layoutText(_codepoints, *_atlas, req);
-    _lineWidths = layout.lineWidths;
+    thread_local text::TextLayoutResult layout;
+    text::layoutText(_codepoints, *_atlas, req, layout);
+    _lineWidths.assign(layout.lineWidths.begin(), layout.lineWidths.end());
     setContentSize(layout.contentSize);
 
     const bool aliased = isAliased();
@@ -289,6 +293,15 @@ void Label::relayout()
     _letters.assign(_codepoints.size(), nullptr);
     _outlines.assign(_codepoints.size(), nullptr);
     _letterPages.assign(_codepoints.size(), 0);
+    size_t lettersUsed = 0, outlinesUsed = 0;
+    // A pooled sprite made to show `rect` of `tex` as a new one would (a new one is made when the pool is out).
+    auto reuse = [](Sprite* s, Texture2D* tex, const Rect& rect) {
+        s->setTexture(tex);
+        s->setTextureRect(rect);
+        s->setScale(1.0f);
+        s->setRotation(0.0f);
+        s->setVisible(true);
+    };
     for (size_t i = 0; i < layout.letters.size(); ++i)
     {
         const text::PlacedLetter& p = layout.letters[i];
@@ -300,22 +313,42 @@ void Label::relayout()
             continue;
         if (outlined && def->outlineRect.size.width > 0.0f)
         {
-            Sprite* o = Sprite::createWithTexture(texture, def->outlineRect);
+            Sprite* o = nullptr;
+            if (outlinesUsed < _outlinePool.size())
+            {
+                o = _outlinePool[outlinesUsed++];
+                reuse(o, texture, def->outlineRect);
+            }
+            else if ((o = Sprite::createWithTexture(texture, def->outlineRect)))
+            {
+                addChild(o, -1);
+                _outlinePool.push_back(o);
+                ++outlinesUsed;
+            }
             if (o)
             {
                 o->setPosition(Vec2(p.pen.x + def->outlineOffset.x + def->outlineRect.size.width * 0.5f,
                                     p.pen.y + def->outlineOffset.y - def->outlineRect.size.height * 0.5f));
-                addChild(o, -1);
                 _outlines[i] = o;
             }
         }
-        Letter* l = Letter::create(texture, def->fillRect);
+        Letter* l = nullptr;
+        if (lettersUsed < _letterPool.size())
+        {
+            l = _letterPool[lettersUsed++];
+            reuse(l, texture, def->fillRect);
+        }
+        else if ((l = Letter::create(texture, def->fillRect)))
+        {
+            addChild(l, 0);
+            _letterPool.push_back(l);
+            ++lettersUsed;
+        }
         if (!l)
             continue;
         l->setPosition(Vec2(p.pen.x + def->fillOffset.x + def->fillRect.size.width * 0.5f,
                             p.pen.y + def->fillOffset.y - def->fillRect.size.height * 0.5f));
         l->outline = _outlines[i];
-        addChild(l, 0);
         _letters[i] = l;
         _letterPages[i] = def->page;
     }

@@ -66,11 +66,11 @@ private:
     float _spacing;
 };
 
-std::vector<Line> breakLines(const std::u32string& text, const Measurer& m, float wrap)
+void breakLines(const std::u32string& text, const Measurer& m, float wrap, std::vector<Line>& lines)
 {
-    std::vector<Line> lines;
+    lines.clear();
     if (text.empty())
-        return lines;
+        return;
     constexpr float kSlack = 0.01f; // lines that fit exactly must not wrap through rounding
     Line cur;
     float pen = 0.0f;
@@ -131,7 +131,6 @@ std::vector<Line> breakLines(const std::u32string& text, const Measurer& m, floa
     cur.end = text.size();
     if (cur.end > cur.begin || lines.empty() || text.back() == U'\n')
         lines.push_back(cur);
-    return lines;
 }
 
 } // namespace
@@ -139,18 +138,33 @@ std::vector<Line> breakLines(const std::u32string& text, const Measurer& m, floa
 TextLayoutResult layoutText(const std::u32string& text, const FontAtlas& atlas, const LayoutRequest& request)
 {
     TextLayoutResult result;
+    layoutText(text, atlas, request, result);
+    return result;
+}
+
+void layoutText(const std::u32string& text, const FontAtlas& atlas, const LayoutRequest& request,
+                TextLayoutResult& result)
+{
+    // The lines and pens of the last layout on this thread keep their storage: a label whose text changes every
+    // frame lays out without touching the heap.
+    thread_local std::vector<Line> lines;
+    thread_local std::vector<float> pens; // pen x of every code point, line after line
+    thread_local std::vector<size_t> lineStart; // where each line's pens begin in `pens`
+    result.lineWidths.clear();
     const float outline = atlas.getOutlineSize();
     Measurer m(text, atlas, request.letterSpacing);
     float wrap = request.maxLineWidth;
     if (request.boxWidth > 0.0f)
         wrap = wrap > 0.0f ? std::min(wrap, request.boxWidth) : request.boxWidth;
-    std::vector<Line> lines = breakLines(text, m, wrap);
+    breakLines(text, m, wrap, lines);
 
-    std::vector<std::vector<float>> pens(lines.size());
+    pens.clear();
+    lineStart.clear();
     float widest = 0.0f;
     for (size_t l = 0; l < lines.size(); ++l)
     {
-        float w = m.place(lines[l].begin, lines[l].end, &pens[l]);
+        lineStart.push_back(pens.size());
+        float w = m.place(lines[l].begin, lines[l].end, &pens);
         result.lineWidths.push_back(w);
         widest = std::max(widest, w);
     }
@@ -173,7 +187,7 @@ TextLayoutResult layoutText(const std::u32string& text, const FontAtlas& atlas, 
     const float glyphBox = atlas.getAscender() + atlas.getDescender();
     const float firstBaseline = top - (lineHeight - glyphBox) * 0.5f - atlas.getAscender();
 
-    result.letters.resize(text.size());
+    result.letters.assign(text.size(), PlacedLetter{});
     for (size_t l = 0; l < lines.size(); ++l)
     {
         float x = 0.0f;
@@ -187,12 +201,11 @@ TextLayoutResult layoutText(const std::u32string& text, const FontAtlas& atlas, 
             PlacedLetter& p = result.letters[i];
             p.cp = text[i];
             p.line = static_cast<int>(l);
-            p.pen = Vec2(outline + x + pens[l][i - lines[l].begin], outline + baseline);
+            p.pen = Vec2(outline + x + pens[lineStart[l] + i - lines[l].begin], outline + baseline);
             const FontLetterDefinition* def = atlas.getLetterDefinition(text[i]);
             p.visible = def && def->visible && text[i] != U'\n' && !isBlank(text[i]);
         }
     }
-    return result;
 }
 
 } // namespace engine::text

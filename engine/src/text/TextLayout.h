@@ -63,5 +63,8 @@ struct TextLayoutResult
 /// a word longer than a line breaks between letters. Blanks at a wrap stay at the end of the line they
 /// follow and do not count towards its width.
 TextLayoutResult layoutText(const std::u32string& text, const FontAtlas& atlas, const LayoutRequest& request);
+/// The same into `result`, whose storage is reused.
+void layoutText(const std::u32string& text, const FontAtlas& atlas, const LayoutRequest& request,
+                TextLayoutResult& result);
 
 } // namespace engine::text

@@ -8,6 +8,13 @@ namespace engine::text
 std::u32string decodeUtf8(std::string_view s)
 {
     std::u32string out;
+    decodeUtf8(s, out);
+    return out;
+}
+
+void decodeUtf8(std::string_view s, std::u32string& out)
+{
+    out.clear();
     out.reserve(s.size());
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
@@ -69,7 +76,6 @@ std::u32string decodeUtf8(std::string_view s)
         out.push_back(cp);
         i = j;
     }
-    return out;
 }
 
 } // namespace engine::text

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -259,7 +261,36 @@ TEST_F(LabelTest, OutlineGrowsTheSizeAndDrawsUnderTheLetters)
 
     outlined->disableEffect();
     EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
-    EXPECT_EQ(outlined->getChildrenCount(), 2u);
+    int shown = 0;
+    for (Node* c : outlined->getChildren())
+        shown += c->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(LabelTest, ACounterReusesItsLetterSpritesAndDrawsAsAFreshLabel)
+{
+    // A cockpit counter: its text changes every frame, shorter and longer, with and without an outline.
+    Label* counter = Label::createWithTTF("0", kFont, 24.0f);
+    counter->enableOutline(Color4B(20, 20, 20, 255), 2);
+    auto picture = [](Label* label) {
+        Renderer r;
+        r.beginFrame(160, 48, Color4B(0, 0, 0, 255));
+        label->visit(r, AffineTransform{1, 0, 0, 1, 4, 8}, 0);
+        r.endFrame();
+        return std::vector<uint32_t>(r.pixels(), r.pixels() + 160 * 48);
+    };
+    size_t most = 0;
+    for (const char* text : {"12345", "7", "", "1 000", "99", "12345"})
+    {
+        counter->setString(text);
+        most = std::max(most, counter->getChildrenCount());
+        Label* fresh = Label::createWithTTF(text, kFont, 24.0f);
+        fresh->enableOutline(Color4B(20, 20, 20, 255), 2);
+        EXPECT_EQ(counter->getContentSize(), fresh->getContentSize()) << text;
+        EXPECT_EQ(picture(counter), picture(fresh)) << text;
+    }
+    // Five letters and their outlines at the most, whatever the texts before.
+    EXPECT_EQ(most, 10u);
 }
 
 TEST_F(LabelTest, LettersTakeColoursUntilTheNextLayout)
