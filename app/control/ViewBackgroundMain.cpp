@@ -30,7 +30,18 @@ std::vector<std::string> backgroundFragments(const GameController* controller)
     return names;
 }
 
+ViewBackgroundMain::DemoMapFactory& demoMapFactory()
+{
+    static ViewBackgroundMain::DemoMapFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void ViewBackgroundMain::setDemoMapFactory(DemoMapFactory factory)
+{
+    demoMapFactory() = std::move(factory);
+}
 
 ViewBackgroundMain* ViewBackgroundMain::create()
 {
@@ -51,6 +62,17 @@ bool ViewBackgroundMain::init()
 
 void ViewBackgroundMain::initBackground()
 {
+    const Game* game = m_controller ? m_controller->getGame() : nullptr;
+    if (demoMapFactory() && game && game->getMapBackground())
+    {
+        m_demo = demoMapFactory()(m_controller);
+        if (m_demo && m_demo->getNode())
+        {
+            addChild(m_demo->getNode());
+            return;
+        }
+        m_demo.reset();
+    }
     Director* director = Director::getInstance();
     const Size size = director->getVisibleSize();
     const Vec2 origin = director->getVisibleOrigin();
@@ -74,6 +96,10 @@ void ViewBackgroundMain::initBackground()
 void ViewBackgroundMain::refresh(float dt)
 {
     m_elapsed += dt;
+    if (m_demo)
+    {
+        m_demo->refresh(dt);
+    }
     if (m_map)
     {
         m_map->scroll(dt);
@@ -82,5 +108,9 @@ void ViewBackgroundMain::refresh(float dt)
 
 void ViewBackgroundMain::onTerm()
 {
+    if (m_demo)
+    {
+        m_demo->term();
+    }
     ViewBackground::onTerm();
 }

@@ -20,11 +20,15 @@ struct Acceleration
 class EventAcceleration : public Event
 {
 public:
-    explicit EventAcceleration(const Acceleration& acc) : Event(Type::ACCELERATION), _acc(acc) {}
+    explicit EventAcceleration(const Acceleration& acc) : Event(Type::ACCELERATION), _acc(acc) { ++s_readings; }
     const Acceleration& getAcceleration() const { return _acc; }
+    /// How many readings the process has seen: 0 where no accelerometer reports (a desktop without one), so
+    /// that tilt steering is offered only where it can work.
+    static long getReadingCount() { return s_readings; }
 
 private:
     Acceleration _acc;
+    static inline long s_readings = 0;
 };
 
 } // namespace engine
