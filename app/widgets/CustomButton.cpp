@@ -31,6 +31,7 @@ bool CustomButton::init(const std::string& image, bool fromSheet)
     m_icon->setAnchorPoint(Vec2(0.0f, 0.0f));
     addChild(m_icon);
     setContentSize(m_icon->getContentSize());
+    m_ready = true;
     return true;
 }
 
@@ -44,7 +45,7 @@ void CustomButton::setIconAnchorPoint(const Vec2& anchor)
 
 void CustomButton::setRenderState(RenderState state)
 {
-    if (state == m_renderState)
+    if (!m_ready || state == m_renderState)
     {
         return;
     }

@@ -33,7 +33,8 @@ public:
 
     /// Sets the icon's anchor when there is an icon.
     void setIconAnchorPoint(const engine::Vec2& anchor);
-    /// Runs the look of `state` when it differs from the one stored, then stores it.
+    /// Runs the look of `state` when it differs from the one stored, then stores it. Ignored until `init` has
+    /// finished: the widget's own initialisation changes the press state before a subclass's members exist.
     void setRenderState(RenderState state);
     RenderState getRenderState() const { return m_renderState; }
     engine::Sprite* getIcon() const { return m_icon; }
@@ -51,6 +52,7 @@ protected:
     void onPressStateChangedToDisabled() override { setRenderState(RenderState::Disabled); }
 
     RenderState m_renderState = RenderState::None;
+    bool m_ready = false; // init has finished
     engine::Sprite* m_icon = nullptr; // a child
     float m_brightness = 1.15f;
 };

@@ -98,6 +98,16 @@ TEST_F(WidgetsTest, AButtonAppliesEachLookOnceAndBrightensWhilePressed)
     EXPECT_EQ(CustomButton::create("gfx/no/such_frame.png", true), nullptr);
 }
 
+TEST_F(WidgetsTest, NoLookRunsBeforeTheButtonsOwnInitHasFinished)
+{
+    // The widget's initialisation sets its press state before the icon (or a subclass's members) exist.
+    CountingButton* button = CountingButton::make();
+    EXPECT_EQ(button->normal, 0);
+    EXPECT_EQ(button->getRenderState(), CustomButton::RenderState::None);
+    button->setRenderState(CustomButton::RenderState::Normal); // the first real change still applies
+    EXPECT_EQ(button->normal, 1);
+}
+
 TEST_F(WidgetsTest, ATouchPressesAndReleasesTheButton)
 {
     CountingButton* button = CountingButton::make();
