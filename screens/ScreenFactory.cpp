@@ -1,8 +1,10 @@
 #include "ScreenFactory.h"
 
 #include "DialogFactory.h"
+#include "ViewStateHighscore.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
+#include "ViewStateMainMenu.h"
 #include "ViewStatePlaceholder.h"
 #include "ViewStatePrivacy.h"
 
@@ -21,6 +23,20 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
         return nullptr;
     case State::Loader:
         if (ViewStateLoader* view = ViewStateLoader::create())
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
+    case State::MainMenu:
+        if (ViewStateMainMenu* view = ViewStateMainMenu::create())
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
+    case State::Highscore:
+        if (ViewStateHighscore* view = ViewStateHighscore::create())
         {
             view->setup(controller);
             return view;
@@ -46,11 +62,12 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
 
 ViewState* ScreenFactory::createScreen(State target)
 {
-    // The main menu, the play screens, the intro and the outro come with their own screens; until then their
-    // placeholders are what the state manager would build.
+    // The play screens, the intro and the outro come with their own screens; until then their placeholders
+    // are what the state manager would build.
     switch (target)
     {
     case State::MainMenu:
+        return ViewStateMainMenu::create();
     case State::PlayStage:
     case State::PlayRaid:
     case State::PlayTutorial:

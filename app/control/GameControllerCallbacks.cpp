@@ -158,6 +158,10 @@ void GameController::onInterstitialDismissed()
         }
         changeState(State::MainMenu);
         break;
+    case State::Highscore:
+        // Left for the main menu while an interstitial was ready: the menu follows the ad.
+        changeState(State::MainMenu);
+        break;
     case State::LoadingPlayRaid:
         changeState(State::PlayRaid);
         break;

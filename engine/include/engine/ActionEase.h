@@ -109,6 +109,26 @@ public:
     float ease(float time) const override;
 };
 
+/// Quadratic curve (t²), slow start.
+class EaseQuadraticActionIn : public ActionEase
+{
+public:
+    static EaseQuadraticActionIn* create(ActionInterval* action);
+    EaseQuadraticActionIn* clone() const override;
+    ActionEase* reverse() const override;
+    float ease(float time) const override;
+};
+
+/// Quadratic curve (1 − (1 − t)²), slow end.
+class EaseQuadraticActionOut : public ActionEase
+{
+public:
+    static EaseQuadraticActionOut* create(ActionInterval* action);
+    EaseQuadraticActionOut* clone() const override;
+    ActionEase* reverse() const override;
+    float ease(float time) const override;
+};
+
 /// Exponential curve, slow start.
 class EaseExponentialIn : public ActionEase
 {

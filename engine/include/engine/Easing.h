@@ -10,6 +10,8 @@ float easeIn(float t, float rate);
 float easeOut(float t, float rate);
 /// easeIn for the first half, mirrored for the second.
 float easeInOut(float t, float rate);
+float quadraticIn(float t);
+float quadraticOut(float t);
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);

@@ -108,6 +108,48 @@ float EaseInOut::ease(float time) const
     return easing::easeInOut(time, _rate);
 }
 
+EaseQuadraticActionIn* EaseQuadraticActionIn::create(ActionInterval* action)
+{
+    return createWith<EaseQuadraticActionIn>([&](EaseQuadraticActionIn& e) { return e.initWithAction(action); });
+}
+
+EaseQuadraticActionIn* EaseQuadraticActionIn::clone() const
+{
+    return create(_inner->clone());
+}
+
+ActionEase* EaseQuadraticActionIn::reverse() const
+{
+    ActionInterval* r = _inner->reverse();
+    return r ? EaseQuadraticActionOut::create(r) : nullptr;
+}
+
+float EaseQuadraticActionIn::ease(float time) const
+{
+    return easing::quadraticIn(time);
+}
+
+EaseQuadraticActionOut* EaseQuadraticActionOut::create(ActionInterval* action)
+{
+    return createWith<EaseQuadraticActionOut>([&](EaseQuadraticActionOut& e) { return e.initWithAction(action); });
+}
+
+EaseQuadraticActionOut* EaseQuadraticActionOut::clone() const
+{
+    return create(_inner->clone());
+}
+
+ActionEase* EaseQuadraticActionOut::reverse() const
+{
+    ActionInterval* r = _inner->reverse();
+    return r ? EaseQuadraticActionIn::create(r) : nullptr;
+}
+
+float EaseQuadraticActionOut::ease(float time) const
+{
+    return easing::quadraticOut(time);
+}
+
 EaseSineIn* EaseSineIn::create(ActionInterval* action)
 {
     return createWith<EaseSineIn>([&](EaseSineIn& e) { return e.initWithAction(action); });

@@ -29,6 +29,16 @@ float easeInOut(float t, float rate)
     return 1.0f - 0.5f * std::pow(2.0f - t, rate);
 }
 
+float quadraticIn(float t)
+{
+    return t * t;
+}
+
+float quadraticOut(float t)
+{
+    return t * (2.0f - t);
+}
+
 float sineIn(float t)
 {
     return 1.0f - std::cos(t * kPi / 2.0f);

@@ -303,7 +303,7 @@ TEST_F(FlowTest, DismissedInterstitialFinishesTheChangeItHeldBack)
         State from;
         int to;
     } cases[] = {{State::Loader, 3},           {State::LoadingMainMenu, 3}, {State::LoadingPlayRaid, 5},
-                 {State::LoadingPlayStage, 4}, {State::MainMenu, 3},        {State::Highscore, 9}};
+                 {State::LoadingPlayStage, 4}, {State::MainMenu, 3},        {State::Highscore, 3}};
     for (const Case& c : cases)
     {
         setStack({c.from});
