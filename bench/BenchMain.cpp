@@ -6,6 +6,7 @@
 //   play    a scrolling map through the darkness program with rain, snow and text: ours, SDL2's, the ratio
 //   game    the play world's own frame (see GameFrame.h)
 //   native  the main menu at 1080 x 1920, as a large phone shows it
+//   launch  the longest frame from the start to the main menu at 1080 x 1920, and the sheet's load
 //
 // Each of our lines also gives the heap allocations a frame makes. Times are medians over the frames.
 //
@@ -151,7 +152,7 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(argc, argv, o))
     {
-        std::fprintf(stderr, "usage: %s [--frames N] [--threads N] [--png DIR] [--ours-only] [--only stress,limit,play,game,native]\n",
+        std::fprintf(stderr, "usage: %s [--frames N] [--threads N] [--png DIR] [--ours-only] [--only stress,limit,play,game,native,launch]\n",
                      argv[0]);
         return 2;
     }
@@ -246,6 +247,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "  (ours %s: %d quads, %d shapes, %ld pixels)\n", line, r.getStats().quads,
                      r.getStats().triangles, r.getStats().pixels);
         savePng(o.pngDir, r, (std::string(line) + "-ours.png").c_str());
+    }
+    if (o.wants("launch"))
+    {
+        bench::SheetLoad sheet;
+        std::vector<double> frames;
+        std::string why;
+        if (!bench::timeSheetLoad(sheet, why) || !bench::timeLaunch(frames, why))
+            print("launch: not measured (%s)\n", why.c_str());
+        else
+        {
+            const auto longest = std::max_element(frames.begin(), frames.end());
+            std::vector<double> sorted = frames;
+            std::sort(sorted.begin(), sorted.end());
+            print("launch: longest frame %.1f ms (frame %d of %zu to the main menu at 1080 x 1920), median %.2f ms; "
+                  "the %d x %d sheet loads in %.1f ms from its texel file, %.1f ms from its PNG\n",
+                  *longest, static_cast<int>(longest - frames.begin()) + 1, frames.size(), sorted[sorted.size() / 2],
+                  sheet.width, sheet.height, sheet.texelsMs, sheet.pngMs);
+        }
     }
     return 0;
 }

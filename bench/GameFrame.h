@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench
 {
@@ -28,5 +29,18 @@ std::unique_ptr<GameFrame> makeGameFrame(std::string& why);
 
 /// The `native` line: the main menu at 1080 x 1920 pixels (NativeFrame.cpp).
 std::unique_ptr<GameFrame> makeNativeFrame(std::string& why);
+
+/// The `launch` line: the wall time of every frame, each drawn, from the game's start at 1080 x 1920 through
+/// the loader to the main menu (NativeFrame.cpp). False, with `why`, when the menu does not come up.
+bool timeLaunch(std::vector<double>& frameMs, std::string& why);
+
+/// Times of loading the sprite sheet's pixels: from its texel file and, for comparison, by decoding its PNG.
+struct SheetLoad
+{
+    double texelsMs = 0;
+    double pngMs = 0;
+    int width = 0, height = 0;
+};
+bool timeSheetLoad(SheetLoad& out, std::string& why);
 
 } // namespace bench

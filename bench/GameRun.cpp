@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 
+#include <chrono>
 #include <unistd.h>
 
 namespace bench
@@ -71,7 +72,7 @@ bool GameRun::launch(int width, int height, std::string& why)
     // The first launch asks for the privacy notice to be accepted: tap its button once it is up.
     for (int i = 0; i < 600 && controller()->getCurrentState() != State::Loader; ++i)
     {
-        director->mainLoop(1.0f / 60.0f);
+        step();
         auto* privacy = dynamic_cast<ViewStatePrivacy*>(_app->getViewStateManager()->getCurrentState());
         Node* dialog = privacy ? privacy->getDialog() : nullptr;
         Node* accept = dialog ? dialog->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON) : nullptr;
@@ -95,23 +96,29 @@ GameController* GameRun::controller() const { return _app ? _app->getController(
 
 bool GameRun::runUntil(State state, float seconds)
 {
-    Director* director = Director::getInstance();
-    director->setRenderer(nullptr);
     for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
     {
         if (controller()->getCurrentState() == state)
             return true;
-        director->mainLoop(1.0f / 60.0f);
+        step();
     }
     return controller()->getCurrentState() == state;
 }
 
 void GameRun::runFor(float seconds)
 {
-    Director* director = Director::getInstance();
-    director->setRenderer(nullptr);
     for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-        director->mainLoop(1.0f / 60.0f);
+        step();
+}
+
+void GameRun::step()
+{
+    Director* director = Director::getInstance();
+    director->setRenderer(_times ? &_renderer : nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    director->mainLoop(1.0f / 60.0f);
+    if (_times)
+        _times->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 }
 
 void GameRun::draw()

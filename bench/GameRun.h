@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameApp;
 class GameController;
@@ -36,12 +37,18 @@ public:
     const engine::Renderer& renderer() const override { return _renderer; }
     std::string describe() const override { return _description; }
     void setDescription(const std::string& text) { _description = text; }
+    /// From now on every frame of launch, runUntil and runFor is drawn too, and its wall time added to `times`
+    /// (null: frames are run without drawing, as by default).
+    void timeEveryFrame(std::vector<double>* times) { _times = times; }
 
 private:
     std::filesystem::path _root;
     std::unique_ptr<GameApp> _app;
     engine::Renderer _renderer;
     std::string _description;
+    std::vector<double>* _times = nullptr;
+    // One frame of 1/60 s, drawn and timed when every frame is timed.
+    void step();
 };
 
 } // namespace bench

@@ -146,7 +146,7 @@ public:
     /// The instruction set the pixel loops use: "avx2" or "sse2".
     static const char* getKernelName();
     /// Targets of at least this many pixels are drawn in bands on every thread.
-    static constexpr int kBandedPixels = 1 << 20;
+    static constexpr int kBandedPixels = 1 << 18;
 
     /// Counters of the frame so far.
     const RenderStats& getStats() const { return _stats; }

@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine
@@ -56,17 +57,26 @@ public:
     /// True when sampling is bilinear.
     bool isAntialiased() const { return _smooth; }
 
+    /// Shows `width` x `height` premultiplied texels that live in memory `keeper` holds (a mapped file): no copy
+    /// until something writes to the texture. False when the sizes are not positive or `texels` is null.
+    bool initWithSharedTexels(std::shared_ptr<const void> keeper, const uint32_t* texels, int width, int height,
+                              float contentScale = 1.0f);
+
     /// The premultiplied texels, row after row (width() per row).
-    const uint32_t* getPixels() const { return _pixels.data(); }
-    /// The texels for writing (render targets, generated textures).
-    uint32_t* getMutablePixels() { return _pixels.data(); }
+    const uint32_t* getPixels() const { return _shared ? _shared : _pixels.data(); }
+    /// The texels for writing (render targets, generated textures); shared texels are copied first.
+    uint32_t* getMutablePixels();
     /// The premultiplied texel at (x, y) in texel coordinates (row 0 at the top), or transparent outside.
     Color4B getPixel(int x, int y) const;
     /// Replaces the texels with straight-alpha RGBA8 pixels of the same size; false when sizes differ.
     bool updateWithRGBA(const uint8_t* rgba, int width, int height);
 
 private:
+    void dropShared();
+
     std::vector<uint32_t> _pixels;
+    const uint32_t* _shared = nullptr;     // shown in place of _pixels while set
+    std::shared_ptr<const void> _keeper;   // keeps _shared alive
     int _width = 0;
     int _height = 0;
     bool _smooth = true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ struct TexelPicture
     int height = 0;
     float contentScale = 1.0f;
 };
+
+/// A texel file mapped into memory: its texels are read from the file's pages as they are first touched.
+struct TexelMapping
+{
+    std::shared_ptr<const void> keeper; ///< unmaps the file when the last holder lets go
+    const uint32_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    float contentScale = 1.0f;
+};
+
+/// Maps the texel file at the full path `path`, with the checks of readTexelFile. False when it cannot.
+bool mapTexelFile(const std::string& path, TexelMapping& out);
 
 /// Reads the texel file at the full path `path`. False (and `out` untouched) when the file is missing, its
 /// header is not one of a texel file, a side is 0 or above kTexelMaxSide, or it holds fewer pixels than it says.

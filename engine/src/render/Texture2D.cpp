@@ -18,6 +18,7 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height, bool pr
 {
     if (!rgba || width <= 0 || height <= 0)
         return false;
+    dropShared();
     _width = width;
     _height = height;
     _pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -35,6 +36,7 @@ bool Texture2D::initWithTexels(std::vector<uint32_t>&& texels, int width, int he
 {
     if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return false;
+    dropShared();
     _width = width;
     _height = height;
     _pixels = std::move(texels);
@@ -42,8 +44,40 @@ bool Texture2D::initWithTexels(std::vector<uint32_t>&& texels, int width, int he
     return true;
 }
 
+bool Texture2D::initWithSharedTexels(std::shared_ptr<const void> keeper, const uint32_t* texels, int width, int height,
+                                     float contentScale)
+{
+    if (!texels || width <= 0 || height <= 0)
+        return false;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+    _shared = texels;
+    _keeper = std::move(keeper);
+    _width = width;
+    _height = height;
+    setContentScale(contentScale);
+    return true;
+}
+
+uint32_t* Texture2D::getMutablePixels()
+{
+    if (_shared)
+    {
+        _pixels.assign(_shared, _shared + static_cast<size_t>(_width) * static_cast<size_t>(_height));
+        dropShared();
+    }
+    return _pixels.data();
+}
+
+void Texture2D::dropShared()
+{
+    _shared = nullptr;
+    _keeper.reset();
+}
+
 bool Texture2D::initEmpty(int width, int height)
 {
+    dropShared();
     if (width <= 0 || height <= 0)
         return false;
     _width = width;
@@ -56,7 +90,7 @@ Color4B Texture2D::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return {0, 0, 0, 0};
-    return render::unpack(_pixels[static_cast<size_t>(y) * _width + x]);
+    return render::unpack(getPixels()[static_cast<size_t>(y) * _width + x]);
 }
 
 bool Texture2D::updateWithRGBA(const uint8_t* rgba, int width, int height)

@@ -50,10 +50,18 @@ Texture2D* TextureCache::addImage(const std::string& path)
     RefPtr<Texture2D> texture = makeRef<Texture2D>();
     if (full.size() > 7 && full.compare(full.size() - 7, 7, ".texels") == 0)
     {
-        // Stored as the renderer keeps it: one read, no decode.
+        // Stored as the renderer keeps it: mapped, no read and no decode (pages come in as they are drawn).
+        render::TexelMapping mapped;
         render::TexelPicture picture;
-        if (!render::readTexelFile(full, picture) ||
-            !texture->initWithTexels(std::move(picture.texels), picture.width, picture.height, picture.contentScale))
+        if (render::mapTexelFile(full, mapped))
+        {
+            if (!texture->initWithSharedTexels(std::move(mapped.keeper), mapped.texels, mapped.width, mapped.height,
+                                               mapped.contentScale))
+                return nullptr;
+        }
+        else if (!render::readTexelFile(full, picture) ||
+                 !texture->initWithTexels(std::move(picture.texels), picture.width, picture.height,
+                                          picture.contentScale))
             return nullptr;
     }
     else

@@ -327,6 +327,11 @@ TEST_F(SpriteTest, ASheetLoadsItsTexelFileAndFallsBackToItsImage)
     EXPECT_FLOAT_EQ(t->getContentScale(), 3.0f);
     EXPECT_EQ(t->getPixel(1, 0), (Color4B{128, 0, 0, 128}));
     EXPECT_EQ(t->getPixel(1, 1), (Color4B{10, 20, 30, 255}));
+    // Drawing into it writes a copy of its own, never the file it shows.
+    t->getMutablePixels()[3] = 0xFF000000u;
+    EXPECT_EQ(t->getPixel(1, 1), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(t->getPixel(1, 0), (Color4B{128, 0, 0, 128}));
+    EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(path("tx.texels")), texels);
     cache->removeSpriteFramesFromFile("tx.plist");
     TextureCache::getInstance()->removeAllTextures();
 
