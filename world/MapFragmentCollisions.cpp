@@ -179,73 +179,65 @@ std::vector<Set> setsOf(MovingType m)
 
 } // namespace
 
-void MapFragmentView::checkCollisionWithGround(MapObjectView* object, MovingType m)
+MapFragmentView::TileVisit MapFragmentView::visitTile(CollisionCache& cache, MapObjectView* object, MovingType m)
 {
+    TileVisit visit;
     if (!m_background || !object)
     {
-        return;
+        return visit;
     }
-    const Vec2 p = toTileMapSpace(object);
-    const Vec2 tile = positionToTile(p);
-    const int column = static_cast<int>(tile.x);
-    const int row = static_cast<int>(tile.y);
-    if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
+    visit.position = toTileMapSpace(object);
+    const Vec2 tile = positionToTile(visit.position);
+    visit.column = static_cast<int>(tile.x);
+    visit.row = static_cast<int>(tile.y);
+    if (visit.column < 0 || visit.row < 0 || visit.column >= m_columns || visit.row >= m_rows)
     {
-        return;
+        return visit;
     }
-    const bool known = !m_groundCache.empty() && m_groundCache.lastColumn == column && m_groundCache.lastRow == row &&
-                       m_groundCache.movingType == m;
-    if (!known)
+    visit.inside = true;
+    visit.entered =
+        cache.empty() || cache.lastColumn != visit.column || cache.lastRow != visit.row || cache.movingType != m;
+    if (visit.entered)
     {
-        m_groundCache.tiles.clear();
-        m_groundCache.lastColumn = column;
-        m_groundCache.lastRow = row;
-        m_groundCache.movingType = m;
+        cache.tiles.clear();
+        cache.lastColumn = visit.column;
+        cache.lastRow = visit.row;
+        cache.movingType = m;
         for (Set set : setsOf(m))
         {
-            collectTiles(m_groundCache, column, row, set);
+            collectTiles(cache, visit.column, visit.row, set);
         }
     }
-    if (groundHit(m_groundCache, object, p, m) && m_listener)
+    return visit;
+}
+
+void MapFragmentView::checkCollisionWithGround(MapObjectView* object, MovingType m)
+{
+    const TileVisit v = visitTile(m_groundCache, object, m);
+    if (!v.inside || !m_listener)
+    {
+        return;
+    }
+    if (groundHit(m_groundCache, object, v.position, m))
     {
         m_listener->onCollisionWithGround(object);
     }
-    if (!known && m_listener)
+    if (v.entered)
     {
-        const bool below = isWaterGid(getBaseTileGID(column, row + 1));
-        const bool own = isWaterGid(getBaseTileGID(column, row));
+        const bool below = isWaterGid(getBaseTileGID(v.column, v.row + 1));
+        const bool own = isWaterGid(getBaseTileGID(v.column, v.row));
         m_listener->onCollisionWithWater(object, below, false, false, false, false, own, false, false, false);
     }
 }
 
 void MapFragmentView::checkShotCollisionWithGround(MapObjectView* shot, MovingType m)
 {
-    if (!m_background || !shot || m == MovingType::Aircraft)
+    if (m == MovingType::Aircraft)
     {
         return;
     }
-    const Vec2 p = toTileMapSpace(shot);
-    const Vec2 tile = positionToTile(p);
-    const int column = static_cast<int>(tile.x);
-    const int row = static_cast<int>(tile.y);
-    if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
-    {
-        return;
-    }
-    const bool known = !m_shotCache.empty() && m_shotCache.lastColumn == column && m_shotCache.lastRow == row &&
-                       m_shotCache.movingType == m;
-    if (!known)
-    {
-        m_shotCache.tiles.clear();
-        m_shotCache.lastColumn = column;
-        m_shotCache.lastRow = row;
-        m_shotCache.movingType = m;
-        for (Set set : setsOf(m))
-        {
-            collectTiles(m_shotCache, column, row, set);
-        }
-    }
-    if (shotGroundHit(m_shotCache, shot, p, m) && m_listener)
+    const TileVisit v = visitTile(m_shotCache, shot, m);
+    if (v.inside && m_listener && shotGroundHit(m_shotCache, shot, v.position, m))
     {
         m_listener->onCollisionWithGround(shot);
     }

@@ -166,6 +166,17 @@ private:
     /// A point of this node's space in the tile map's space.
     engine::Vec2 toTileMapSpace(MapObjectView* object) const;
     void append(MapObjectView* object, int z);
+    /// Where a terrain test stands: the object's tile-map position and tile, whether that lies on the layer, and
+    /// whether the object entered the tile (the cache was rebuilt with every set of the moving type).
+    struct TileVisit
+    {
+        engine::Vec2 position;
+        int column = -1;
+        int row = -1;
+        bool inside = false;
+        bool entered = false;
+    };
+    TileVisit visitTile(CollisionCache& cache, MapObjectView* object, MovingType m);
     /// Runs the terrain test of `movingType` on the cached tiles.
     bool groundHit(const CollisionCache& cache, MapObjectView* object, const engine::Vec2& p, MovingType m) const;
     bool shotGroundHit(const CollisionCache& cache, MapObjectView* object, const engine::Vec2& p, MovingType m) const;

@@ -247,48 +247,38 @@ void MapLayerView::refreshBirds(float dt)
 
 void MapLayerView::rain()
 {
-    for (CloudView* c : m_clouds)
-    {
-        c->changeToRain();
-    }
+    eachCloud(&CloudView::changeToRain);
 }
 
 void MapLayerView::rainStorm()
 {
-    for (CloudView* c : m_clouds)
-    {
-        c->changeToRainStorm();
-    }
+    eachCloud(&CloudView::changeToRainStorm);
 }
 
 void MapLayerView::snow()
 {
-    for (CloudView* c : m_clouds)
-    {
-        c->changeToSnow();
-    }
+    eachCloud(&CloudView::changeToSnow);
 }
 
 void MapLayerView::snowStorm()
 {
-    for (CloudView* c : m_clouds)
-    {
-        c->changeToSnowStorm();
-    }
+    eachCloud(&CloudView::changeToSnowStorm);
 }
 
 void MapLayerView::sunny()
 {
-    for (CloudView* c : m_clouds)
-    {
-        c->changeToSunny();
-    }
+    eachCloud(&CloudView::changeToSunny);
 }
 
 void MapLayerView::thunder()
 {
+    eachCloud(&CloudView::thunder);
+}
+
+void MapLayerView::eachCloud(void (CloudView::*look)())
+{
     for (CloudView* c : m_clouds)
     {
-        c->thunder();
+        (c->*look)();
     }
 }

@@ -170,6 +170,8 @@ protected:
     void refreshJammer(float dt);
     void refreshBirds(float dt);
     void checkCollisionsWithClouds();
+    /// Runs `look` on every cloud.
+    void eachCloud(void (CloudView::*look)());
     /// A coin where `object` stood, when coins are active.
     void dropCoin(MapObjectView* object);
     void shotHit(MapObjectView* shot, MapObjectView* target);

@@ -465,6 +465,22 @@ void MapView::clearTileFrames()
 
 // --- Collision tests ----------------------------------------------------------------------------------------------
 
+template <class F> void MapView::forward(MapObjectView* object, F&& test)
+{
+    for (MapFragmentView* f : m_fragments)
+    {
+        // A hit deactivates the object: it must not hit again in the next fragment (at a seam).
+        if (!object || !object->active)
+        {
+            return;
+        }
+        if (f->isRefreshing())
+        {
+            test(f);
+        }
+    }
+}
+
 void MapView::checkCollisions()
 {
     for (MapFragmentView* f : m_fragments)
@@ -478,66 +494,25 @@ void MapView::checkCollisions()
 
 void MapView::checkCollisionWithGround(MapObjectView* object, MovingType movingType)
 {
-    if (!object || !object->collidable || !object->groundCollidable)
+    if (object && object->collidable && object->groundCollidable)
     {
-        return;
-    }
-    for (MapFragmentView* f : m_fragments)
-    {
-        if (!object->active)
-        {
-            return;
-        }
-        if (f->isRefreshing())
-        {
-            f->checkCollisionWithGround(object, movingType);
-        }
+        forward(object, [&](MapFragmentView* f) { f->checkCollisionWithGround(object, movingType); });
     }
 }
 
 void MapView::checkCollisionWithObjects(MapObjectView* object)
 {
-    for (MapFragmentView* f : m_fragments)
-    {
-        if (!object || !object->active)
-        {
-            return;
-        }
-        if (f->isRefreshing())
-        {
-            f->checkCollisionWithObjects(object);
-        }
-    }
+    forward(object, [&](MapFragmentView* f) { f->checkCollisionWithObjects(object); });
 }
 
 void MapView::checkShotCollisionWithObjects(MapObjectView* shot)
 {
-    for (MapFragmentView* f : m_fragments)
-    {
-        if (!shot || !shot->active)
-        {
-            return;
-        }
-        if (f->isRefreshing())
-        {
-            f->checkShotCollisionWithObjects(shot);
-        }
-    }
+    forward(shot, [&](MapFragmentView* f) { f->checkShotCollisionWithObjects(shot); });
 }
 
 void MapView::checkShotCollisionWithGround(MapObjectView* shot, MovingType movingType)
 {
-    for (MapFragmentView* f : m_fragments)
-    {
-        if (!shot || !shot->active)
-        {
-            return;
-        }
-        if (f->isRefreshing())
-        {
-            f->checkShotCollisionWithGround(shot, movingType);
-        }
-    }
+    forward(shot, [&](MapFragmentView* f) { f->checkShotCollisionWithGround(shot, movingType); });
 }
 
 void MapView::checkBridgeCollisionWithObjects(MapObjectView* bridge)

@@ -138,6 +138,8 @@ private:
     /// The top of the stack: where the next fragment's bottom goes.
     float stackTop() const;
     template <class F> void tell(F&& f) { m_listeners.notify(f); }
+    /// Runs `test` on every live fragment, in order, while `object` is active.
+    template <class F> void forward(MapObjectView* object, F&& test);
 
     GameController* m_controller = nullptr;
     std::vector<MapFragmentView*> m_fragments; // children, owned by the node tree
