@@ -1,0 +1,247 @@
+// The launch as the player gets it (the real application, its factory of screens and dialogs, the loading
+// screens) with a stage played to its end: the game's own events end the mission, its result dialog comes up,
+// and its buttons, tapped, go on to the next mission, pay a continue, or leave for the main menu.
+//
+// The play screens of the stage are still stand-ins, so the events that their map would send (shots, bridges
+// destroyed, crashes, leaving the map's end) are sent through the controller as the map sends them.
+#include "CustomEventType.h"
+#include "DialogView.h"
+#include "DialogViewState.h"
+#include "Campaign.h"
+#include "Game.h"
+#include "GameApp.h"
+#include "GameController.h"
+#include "Mission.h"
+#include "Player.h"
+#include "ScreenFactory.h"
+#include "StateListener.h"
+#include "ViewStateManager.h"
+#include "WalletManager.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace
+{
+
+/// The states the controller changed to and pushed, in order ("change 15", "push 20").
+class StateTrail : public StateListener
+{
+public:
+    explicit StateTrail(GameController* controller) : m_controller(controller) {}
+    void onStateChanged() override { lines.push_back("change " + std::to_string(toInt(m_controller->getCurrentState()))); }
+    void onStatePushed() override { lines.push_back("push " + std::to_string(toInt(m_controller->getCurrentState()))); }
+    void onStatePopped() override { lines.push_back("pop"); }
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> taken;
+        taken.swap(lines);
+        return taken;
+    }
+    std::vector<std::string> lines;
+
+private:
+    GameController* m_controller;
+};
+
+class StageRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = std::filesystem::temp_directory_path() / ("hf_dialogs_stage_run_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        const char* assets = std::getenv("HF_ASSETS");
+        ASSERT_NE(assets, nullptr) << "HF_ASSETS names the built asset tree";
+        FileUtils::getInstance()->reset();
+        FileUtils::getInstance()->setWritablePath(m_root.string());
+        FileUtils::getInstance()->setSearchPaths({assets});
+        Director::getInstance()->reset();
+        Director::getInstance()->getOpenGLView()->setFrameSize(480.0f, 800.0f);
+        // A player who has accepted the privacy notice and switched the intro off.
+        std::ofstream(m_root / "UserConfig.dat")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>prefIntroOnLaunch</key><false/><key>prefPrAct</key><false/></dict></plist>\n";
+    }
+
+    void TearDown() override
+    {
+        if (m_app)
+        {
+            if (m_trail)
+                controller()->removeListener(m_trail.get());
+            m_app->applicationWillTerminate();
+            m_app.reset();
+        }
+        m_trail.reset();
+        Director::destroyInstance();
+        AutoreleasePool::getInstance().clear();
+        FileUtils::getInstance()->reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    GameController* controller() const { return m_app->getController(); }
+    Game* game() const { return controller()->getGame(); }
+
+    void runFor(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+            Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+
+    bool runUntil(State state, float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+        {
+            if (controller()->getCurrentState() == state)
+                return true;
+            Director::getInstance()->mainLoop(1.0f / 60.0f);
+        }
+        return controller()->getCurrentState() == state;
+    }
+
+    /// The top layer as a dialog state; null when the top is no dialog state.
+    DialogViewState* topDialogState() const
+    {
+        return dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
+    }
+
+    static Node* find(Node* root, const std::string& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->getName() == name)
+            return root;
+        for (Node* child : root->getChildren())
+        {
+            if (Node* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// A finger's tap on the top dialog's button `name`; false when the top dialog has no such button.
+    bool tap(const std::string& name)
+    {
+        DialogViewState* state = topDialogState();
+        Node* button = state ? find(state->getDialogView(), name) : nullptr;
+        if (!button)
+            return false;
+        const Size size = button->getContentSize();
+        const Vec2 at = button->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
+        Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
+        Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+        return true;
+    }
+
+    void send(CustomEventType type, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            controller()->dispatchEvent(type, 0, 0.0f);
+    }
+
+    /// The stage's screen is up after its loading screen; the first touch of play starts the game.
+    void expectStageFlying()
+    {
+        ASSERT_TRUE(runUntil(State::LoadingPlayStage, 2.0f));
+        ASSERT_TRUE(runUntil(State::PlayStage, 10.0f));
+        runFor(1.0f);
+        ASSERT_TRUE(game()->isStageMode());
+        game()->startGame();
+        ASSERT_TRUE(game()->isGameRunning());
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<GameApp> m_app;
+    std::unique_ptr<StateTrail> m_trail;
+};
+
+} // namespace
+
+TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMissionAContinueOrTheMenu)
+{
+    m_app = std::make_unique<GameApp>();
+    m_app->setViewFactory(&ScreenFactory::createView);
+    ASSERT_TRUE(m_app->applicationDidFinishLaunching());
+    ASSERT_TRUE(runUntil(State::MainMenu, 30.0f));
+    // A first launch offers the daily reward over the menu; taking it closes it.
+    runFor(1.5f);
+    if (controller()->getCurrentState() == State::Reward)
+    {
+        ASSERT_TRUE(tap(DialogView::kButtonOk));
+        runFor(0.6f);
+    }
+    ASSERT_EQ(controller()->getCurrentState(), State::MainMenu);
+    m_trail = std::make_unique<StateTrail>(controller());
+    controller()->addListener(m_trail.get());
+
+    // The first mission of the first campaign: destroy its three bridges and leave the map at its end.
+    game()->setCurrentCampaign(1);
+    game()->setCurrentMission(0); // mission numbers count from 0
+    controller()->doLoadingPlayStage();
+    expectStageFlying();
+    send(CustomEventType::ShotFired, 4);
+    send(CustomEventType::BridgeDestroyed, 3);
+    send(CustomEventType::PlayerLeftMap);
+    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"change 15", "change 4", "push 20"}));
+    runFor(0.6f);
+    ASSERT_NE(topDialogState(), nullptr);
+    EXPECT_EQ(topDialogState()->getName(), "StateDialogMissionComplete");
+    EXPECT_FLOAT_EQ(game()->getPlayer()->points, 300.0f);
+
+    // The back key only clicks; next, tapped, loads the second mission.
+    m_app->getViewStateManager()->handleKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(controller()->getCurrentState(), State::MissionComplete);
+    ASSERT_TRUE(tap(DialogView::kButtonNext));
+    expectStageFlying();
+    EXPECT_EQ(game()->getPlayer()->getCurrentMissionId(), 1);
+    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"pop", "change 15", "change 4"}));
+
+    // Its three lives lost with 60 coins in the wallet: the offer, paid with coins, and the flight goes on.
+    WalletManager* wallet = game()->getWalletManager();
+    wallet->spend(wallet->getCoins());
+    wallet->charge(60.0f);
+    send(CustomEventType::PlayerCrashed, 3);
+    EXPECT_EQ(m_trail->take(), std::vector<std::string>{"push 22"});
+    runFor(0.7f);
+    ASSERT_TRUE(tap(DialogView::kButtonCoins));
+    runFor(0.6f);
+    EXPECT_EQ(m_trail->take(), std::vector<std::string>{"pop"});
+    EXPECT_FLOAT_EQ(wallet->getCoins(), 10.0f);
+    EXPECT_EQ(game()->getPlayer()->lives, 3);
+
+    // Lost again: the next continue costs 100 and no video is ready, so the failure comes at once; home, tapped,
+    // leaves for the main menu through its loading screen.
+    send(CustomEventType::PlayerCrashed, 3);
+    EXPECT_EQ(m_trail->take(), std::vector<std::string>{"push 21"});
+    runFor(0.6f);
+    ASSERT_NE(topDialogState(), nullptr);
+    EXPECT_EQ(topDialogState()->getName(), "StateDialogMissionFailed");
+    ASSERT_TRUE(tap(DialogView::kButtonBack));
+    ASSERT_TRUE(runUntil(State::MainMenu, 10.0f));
+    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"change 14", "change 3"}));
+    // The first mission stays won in the store, the second open, and the campaign goes on from the second.
+    const auto& missions = game()->getCurrentCampaign()->getMissions();
+    missions.at(0)->load();
+    missions.at(1)->load();
+    EXPECT_TRUE(missions.at(0)->isFinished());
+    EXPECT_TRUE(missions.at(1)->isUnlocked());
+    EXPECT_FALSE(missions.at(1)->isFinished());
+    EXPECT_EQ(game()->getPlayer()->getCurrentMissionId(), 1);
+}
