@@ -26,6 +26,13 @@ public:
     /// A transparent render texture of width x height pixels; null when a side is not positive.
     static RenderTexture* create(int width, int height);
     bool initWithWidthAndHeight(int width, int height);
+    /// A render texture of width x height points drawn at `contentScale` pixels a point (the screen's, for a
+    /// picture as sharp as the frame): its texture has the points times the scale, rounded up, in texels, and its
+    /// sprite shows it at the size in points. Nodes drawn into it are visited with getDrawTransform(). Null when
+    /// a side is not positive or the scale is not within (0, 8].
+    static RenderTexture* create(int width, int height, float contentScale);
+    /// Maps points to the texture's pixels: the identity, or a scale of the content scale.
+    AffineTransform getDrawTransform() const;
     ~RenderTexture() override;
 
     /// Starts drawing into the texture through `renderer` (keeps the content).

@@ -1,8 +1,10 @@
 // One tile layer of a tile map as a node: reads and changes tile ids, draws the tiles in view.
 #pragma once
 
+#include "engine/GLProgramState.h"
 #include "engine/Node.h"
 #include "engine/TMXMapInfo.h"
+#include "engine/Texture2D.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +13,7 @@
 namespace engine
 {
 
+class GLProgramState;
 class Texture2D;
 
 /// A tile layer. Tile coordinates are (column, row) with row 0 at the top of the map, as in the TMX file;
@@ -58,6 +61,24 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
+    // --- Cached drawing ---------------------------------------------------------------------------------------
+    /// Draws the whole layer once into a picture of its own at the scale it is shown at (the screen's pixels),
+    /// and from then on copies that picture, one quad a frame; a changed tile redraws its cell alone. Holds while
+    /// the layer is shown upright at one scale across and down, and the picture stays within kMaxCachedTexels;
+    /// otherwise the layer is drawn tile by tile as without the cache. The pixels are those of drawing tile by
+    /// tile where the picture's texels fall on whole pixels; at a fractional position the copy is filtered. A
+    /// new scale draws the picture again. Off by default.
+    void setCached(bool cached);
+    bool isCached() const { return _cached; }
+    /// The program the cached picture is copied with (the map's darkness, applied during the copy instead of in
+    /// a pass of its own); null for none. Only the cached copy uses it.
+    void setCopyProgramState(GLProgramState* state);
+    GLProgramState* getCopyProgramState() const { return _copyProgram.get(); }
+    /// How many times the whole picture has been drawn since caching was turned on.
+    int getCacheBuilds() const { return _cacheBuilds; }
+    /// The largest cached picture, in texels (64 MB).
+    static constexpr long kMaxCachedTexels = 16L << 20;
+
     TMXLayer() = default;
 
 protected:
@@ -66,6 +87,11 @@ protected:
 
 private:
     bool indexOf(const Vec2& tileCoordinate, size_t& index) const;
+    // Draws the tiles of columns [c0, c1] and rows [rowBottom, rowTop] (counted from the bottom) in `color`.
+    void drawTiles(Renderer& renderer, const AffineTransform& transform, int c0, int c1, int rowBottom, int rowTop,
+                   Color4B color);
+    // Copies the cached picture, drawing what changed first; false when the layer cannot be cached as shown.
+    bool drawCached(Renderer& renderer, const AffineTransform& transform, Color4B color);
     int tilesetIndexFor(uint32_t gid) const;
 
     std::string _name;
@@ -77,6 +103,14 @@ private:
     std::vector<RefPtr<Texture2D>> _textures;
     ValueMap _properties;
     uint8_t _layerOpacity = 255;
+
+    bool _cached = false;
+    RefPtr<Texture2D> _cache;          // the picture, bottom row first, at _cacheScale texels a point
+    float _cacheScale = 0.0f;
+    bool _cacheWhole = true;           // the whole picture is to be drawn again
+    std::vector<size_t> _changedCells; // cells to draw again, as indices into _tiles
+    RefPtr<GLProgramState> _copyProgram;
+    int _cacheBuilds = 0;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/Renderer.h"
 #include "render/Pixel.h"
 
+#include <cmath>
+
 namespace engine
 {
 
@@ -32,6 +34,33 @@ RenderTexture* RenderTexture::create(int width, int height)
     }
     rt->autorelease();
     return rt;
+}
+
+RenderTexture* RenderTexture::create(int width, int height, float contentScale)
+{
+    if (!(contentScale > 0.0f) || contentScale > 8.0f || width <= 0 || height <= 0)
+        return nullptr;
+    const int w = static_cast<int>(std::ceil(static_cast<float>(width) * contentScale - 1e-3f));
+    const int h = static_cast<int>(std::ceil(static_cast<float>(height) * contentScale - 1e-3f));
+    RenderTexture* rt = create(w, h);
+    if (!rt)
+        return nullptr;
+    rt->_texture->setContentScale(contentScale);
+    // The sprite was made at one texel a point: it shows the same texels at the size in points.
+    Sprite* sprite = Sprite::createWithTexture(rt->_texture.get());
+    if (!sprite)
+        return nullptr;
+    sprite->setFlippedY(true);
+    sprite->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    rt->_sprite = sprite;
+    rt->setContentSize(rt->_texture->getContentSize());
+    return rt;
+}
+
+AffineTransform RenderTexture::getDrawTransform() const
+{
+    const float k = _texture ? _texture->getContentScale() : 1.0f;
+    return AffineTransform{k, 0.0f, 0.0f, k, 0.0f, 0.0f};
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height)

@@ -93,8 +93,36 @@ void TMXLayer::setTileGID(uint32_t gid, const Vec2& tileCoordinate, uint32_t fla
     gid &= kTMXFlippedMask;
     if (!indexOf(tileCoordinate, i) || (gid != 0 && tilesetIndexFor(gid) < 0))
         return;
+    const uint8_t flip = static_cast<uint8_t>((flags & ~kTMXFlippedMask) >> 28);
+    if (_tiles[i] == gid && _flips[i] == flip)
+        return;
     _tiles[i] = gid;
-    _flips[i] = static_cast<uint8_t>((flags & ~kTMXFlippedMask) >> 28);
+    _flips[i] = flip;
+    if (_cached && !_cacheWhole)
+    {
+        // Past a quarter of the layer the whole picture is drawn again, at the cost of one cell each.
+        if (_changedCells.size() * 4 >= _tiles.size())
+            _cacheWhole = true;
+        else
+            _changedCells.push_back(i);
+    }
+}
+
+void TMXLayer::setCached(bool cached)
+{
+    if (cached == _cached)
+        return;
+    _cached = cached;
+    _cache = nullptr;
+    _cacheScale = 0.0f;
+    _cacheWhole = true;
+    _changedCells.clear();
+    _cacheBuilds = 0;
+}
+
+void TMXLayer::setCopyProgramState(GLProgramState* state)
+{
+    _copyProgram = state;
 }
 
 void TMXLayer::removeTileAt(const Vec2& tileCoordinate)
@@ -137,6 +165,21 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& transform, uint32
     const Color4B color(static_cast<uint8_t>(col.r * alpha / 255u), static_cast<uint8_t>(col.g * alpha / 255u),
                         static_cast<uint8_t>(col.b * alpha / 255u), static_cast<uint8_t>(alpha));
 
+    if (_cached && drawCached(renderer, transform, color))
+        return;
+    drawTiles(renderer, transform, c0, c1, rowBottom, rowTop, color);
+}
+
+void TMXLayer::drawTiles(Renderer& renderer, const AffineTransform& transform, int c0, int c1, int rowBottom,
+                         int rowTop, Color4B color)
+{
+    const int cols = static_cast<int>(_layerSize.width);
+    const int rows = static_cast<int>(_layerSize.height);
+    const float tw = _tileSize.width, th = _tileSize.height;
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, cols - 1);
+    rowBottom = std::max(rowBottom, 0);
+    rowTop = std::min(rowTop, rows - 1);
     // Rows counted from the bottom in node space; the file counts them from the top.
     for (int yb = rowBottom; yb <= rowTop; ++yb)
     {
@@ -176,6 +219,68 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& transform, uint32
             renderer.drawQuad(quad, transform);
         }
     }
+}
+
+bool TMXLayer::drawCached(Renderer& renderer, const AffineTransform& transform, Color4B color)
+{
+    // Upright, one scale across and down: the picture's texels then fall on the target's pixels.
+    const float k = transform.a;
+    if (transform.b != 0.0f || transform.c != 0.0f || !(k > 0.0f) || std::fabs(transform.d - k) > 1e-5f * k)
+        return false;
+    const int cols = static_cast<int>(_layerSize.width);
+    const int rows = static_cast<int>(_layerSize.height);
+    const float w = _layerSize.width * _tileSize.width, h = _layerSize.height * _tileSize.height;
+    const int texW = std::max(1, static_cast<int>(std::ceil(w * k - 1e-3f)));
+    const int texH = std::max(1, static_cast<int>(std::ceil(h * k - 1e-3f)));
+    if (cols <= 0 || rows <= 0 || static_cast<long>(texW) * texH > kMaxCachedTexels)
+        return false;
+    if (!_cache || _cacheScale != k || _cache->getPixelsWide() != texW || _cache->getPixelsHigh() != texH)
+    {
+        _cache = makeRef<Texture2D>();
+        if (!_cache->initEmpty(texW, texH))
+        {
+            _cache = nullptr;
+            return false;
+        }
+        _cache->setContentScale(k);
+        _cacheScale = k;
+        _cacheWhole = true;
+    }
+    const Color4B white(255, 255, 255, 255);
+    const AffineTransform toCache{k, 0.0f, 0.0f, k, 0.0f, 0.0f};
+    if (_cacheWhole || !_changedCells.empty())
+    {
+        renderer.pushTarget(_cache.get());
+        if (_cacheWhole)
+        {
+            renderer.clearTarget(Color4B(0, 0, 0, 0));
+            drawTiles(renderer, toCache, 0, cols - 1, 0, rows - 1, white);
+            ++_cacheBuilds;
+        }
+        else
+            for (size_t i : _changedCells)
+            {
+                // The cell is cleared and drawn again with its neighbours, whose tiles may hang over it, in the
+                // order the whole picture is drawn in.
+                const int c = static_cast<int>(i % static_cast<size_t>(cols));
+                const int yb = rows - 1 - static_cast<int>(i / static_cast<size_t>(cols));
+                renderer.pushClipRect(Rect(c * _tileSize.width * k, yb * _tileSize.height * k, _tileSize.width * k,
+                                           _tileSize.height * k));
+                renderer.clearTarget(Color4B(0, 0, 0, 0));
+                drawTiles(renderer, toCache, c - 1, c + 1, yb - 1, yb + 1, white);
+                renderer.popClipRect();
+            }
+        renderer.popTarget();
+        _cacheWhole = false;
+        _changedCells.clear();
+    }
+    // The picture's row 0 is its bottom row, as for any render target.
+    TexturedQuad quad = TexturedQuad::forRect(_cache.get(), Rect(0, 0, static_cast<float>(texW), static_cast<float>(texH)),
+                                              Rect(0, 0, texW / k, texH / k), false, false, true);
+    quad.color = color;
+    quad.program = _copyProgram.get();
+    renderer.drawQuad(quad, transform);
+    return true;
 }
 
 } // namespace engine

@@ -73,6 +73,41 @@ TEST_F(RenderTextureTest, RoundTripMatchesDirectDrawing)
     }
 }
 
+// A render texture at the frame's scale keeps the round trip exact on a frame of more pixels than points.
+TEST_F(RenderTextureTest, AtTheFramesScaleTheRoundTripStillMatchesDirectDrawing)
+{
+    auto tex = rendertest::texture(6, 4, [](int x, int y) {
+        return Color4B{uint8_t(x * 40), uint8_t(y * 60), 200, uint8_t(x == 0 ? 0 : 100 + x * 25)};
+    }, true);
+    Node* scene = makeScene(tex.get());
+    const AffineTransform twice{2, 0, 0, 2, 0, 0};
+    renderer.beginFrame(24, 20, Color4B{30, 60, 90, 255});
+    scene->visit(renderer, twice, 0);
+    renderer.endFrame();
+    std::vector<Color4B> direct;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 24; ++x)
+            direct.push_back(px(x, y));
+
+    RenderTexture* rt = RenderTexture::create(12, 10, 2.0f);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->getTexture()->getPixelsWide(), 24);
+    EXPECT_EQ(rt->getContentSize(), Size(12, 10));
+    EXPECT_EQ(rt->getSprite()->getContentSize(), Size(12, 10));
+    renderer.beginFrame(24, 20, Color4B{30, 60, 90, 255});
+    rt->beginWithClear(renderer, 0, 0, 0, 0);
+    scene->visit(renderer, rt->getDrawTransform(), 0);
+    rt->end(renderer);
+    rt->visit(renderer, AffineTransform{2, 0, 0, 2, 12, 10}, 0);
+    renderer.endFrame();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_TRUE(rendertest::near(px(x, y), direct[y * 24 + x], 1))
+                << x << "," << y << ": " << px(x, y) << " vs " << direct[y * 24 + x];
+    EXPECT_EQ(RenderTexture::create(12, 10, 0.0f), nullptr);
+    EXPECT_EQ(RenderTexture::create(0, 10, 2.0f), nullptr);
+}
+
 TEST_F(RenderTextureTest, PixelReadsImagesAndClearing)
 {
     RenderTexture* rt = RenderTexture::create(4, 3);

@@ -2,11 +2,14 @@
 #include "UiFixture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/TMXTiledMap.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace engine;
 
@@ -137,6 +140,59 @@ TEST_F(TMXTiledMapTest, OnlyTilesInViewAreDrawn)
     EXPECT_GT(part->getStats().quads, 0);
     auto none = draw(Vec2(500, 500));
     EXPECT_EQ(none->getStats().quads, 0);
+}
+
+TEST_F(TMXTiledMapTest, ACachedLayerDrawsAsTileByTileAndRedrawsOnlyWhatChanged)
+{
+    // The map drawn through `transform` into a 128 x 96 frame.
+    auto picture = [&](const AffineTransform& transform) {
+        Renderer r;
+        r.beginFrame(128, 96, Color4B(0, 0, 0, 255));
+        map->visit(r, transform, 0);
+        r.endFrame();
+        return std::vector<uint32_t>(r.pixels(), r.pixels() + 128 * 96);
+    };
+    struct Case
+    {
+        const char* what;
+        AffineTransform transform;
+        bool cached; // whether the picture can be cached as shown
+    };
+    const Case cases[] = {
+        {"as it is", AffineTransform{1, 0, 0, 1, 3, 5}, true},
+        {"at twice the size", AffineTransform{2, 0, 0, 2, 0, 0}, true},
+        {"at 2.25 texels a point", AffineTransform{2.25f, 0, 0, 2.25f, -20, -7}, true},
+        {"squashed", AffineTransform{2, 0, 0, 1, 0, 0}, false},
+        {"turned", AffineTransform{0.8f, 0.6f, -0.6f, 0.8f, 40, 10}, false},
+    };
+    for (const Case& c : cases)
+    {
+        map = TMXTiledMap::create(fixtureDir() + "map_csv.tmx");
+        layer = map->getLayer("background");
+        const std::vector<uint32_t> direct = picture(c.transform);
+        layer->setCached(true);
+        EXPECT_EQ(picture(c.transform), direct) << c.what;
+        EXPECT_EQ(layer->getCacheBuilds(), c.cached ? 1 : 0) << c.what;
+
+        // Changed tiles show in the next frame, with the cell drawn again, not the whole picture.
+        layer->setTileGID(8, Vec2(0, 0));
+        layer->setTileGID(2 | kTMXTileHorizontalFlag, Vec2(2, 1));
+        layer->removeTileAt(Vec2(3, 2));
+        const std::vector<uint32_t> changed = picture(c.transform);
+        EXPECT_EQ(layer->getCacheBuilds(), c.cached ? 1 : 0) << c.what;
+        layer->setCached(false);
+        EXPECT_EQ(changed, picture(c.transform)) << c.what;
+    }
+
+    // The copy runs the copy program: the darkness of the map applied on the way to the frame.
+    map = TMXTiledMap::create(fixtureDir() + "map_csv.tmx");
+    layer = map->getLayer("background");
+    layer->setCached(true);
+    GLProgramState* half = GLProgramState::create(programs::createBrightness());
+    half->setUniformFloat("f_bright", 0.5f);
+    layer->setCopyProgramState(half);
+    auto r = draw(Vec2(0, 0));
+    EXPECT_EQ(r->pixelAt(4, 4), Color4B(128, 0, 0, 255)); // gid 1, red, at half brightness
 }
 
 TEST_F(TMXTiledMapTest, BrokenMapsGiveNull)
