@@ -89,6 +89,19 @@ engine::Animate* animateFrames(const char* pattern, int first, int last, float d
     return engine::Animate::create(engine::Animation::createWithSpriteFrames(frames, delay));
 }
 
+engine::Animate* animateFrames(std::initializer_list<const char*> names, float delay)
+{
+    std::vector<engine::SpriteFrame*> frames;
+    for (const char* name : names)
+    {
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+        {
+            frames.push_back(frame);
+        }
+    }
+    return engine::Animate::create(engine::Animation::createWithSpriteFrames(frames, delay));
+}
+
 bool isMainMenuFocused(const engine::Node* node, const GameController* controller)
 {
     for (const engine::Node* n = node; n; n = n->getParent())

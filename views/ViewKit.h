@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace engine
@@ -34,6 +35,8 @@ int wholePercent(int64_t part, int64_t whole, int ifEmpty);
 /// A frame animation of the sprite frames named by the printf `pattern` (one %d) for first to last, `delay`
 /// seconds a frame; frames missing from the cache are left out.
 engine::Animate* animateFrames(const char* pattern, int first, int last, float delay);
+/// A frame animation of the named sprite frames in order, `delay` seconds a frame; missing frames left out.
+engine::Animate* animateFrames(std::initializer_list<const char*> names, float delay);
 /// True while the screen that holds `node` has the focus: the nearest screen state above it is focused. A node
 /// under no screen asks the controller instead: the main menu must be the top state (no dialog over it).
 bool isMainMenuFocused(const engine::Node* node, const GameController* controller);
