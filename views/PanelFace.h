@@ -10,7 +10,7 @@
 
 class GameController;
 
-/// Plays a named animation (four frames "gfx/cockpit/face/face_<name>_0.png" to "_3.png") a number of times
+/// Plays a named animation (the four frames of the face folder named after it, 0 to 3) a number of times
 /// and, when asked, falls back to idle afterwards. The cockpit decides what plays; the face only plays it.
 /// It holds the animation it started last, so stopping it is safe even after it has ended.
 class PanelFace : public engine::Node
