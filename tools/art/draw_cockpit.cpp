@@ -336,38 +336,6 @@ void hazard(cairo_t* cr, double x, double y, double w, double h, double step)
     cairo_restore(cr);
 }
 
-// A side rail: drawn to be stretched four times in height, so everything runs lengthwise.
-void drawSideRail(cairo_t* cr, const FrameContext& f)
-{
-    double w = f.width, h = f.height;
-    bool right = f.params.str("side", "left") == "right";
-    cairo_save(cr);
-    if (right)
-    {
-        cairo_translate(cr, w, 0);
-        cairo_scale(cr, -1, 1);
-    }
-    cairo_rectangle(cr, 0, -4, w - 2, h + 8);
-    cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgb(across, 0, kSteelDark.r, kSteelDark.g, kSteelDark.b);
-    cairo_pattern_add_color_stop_rgb(across, 0.55, kSteelLight.r, kSteelLight.g, kSteelLight.b);
-    cairo_pattern_add_color_stop_rgb(across, 1, kSteel.r, kSteel.g, kSteel.b);
-    cairo_set_source(cr, across);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(across);
-    setColor(cr, ink::outline);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // A groove and a strip of hazard colour along the inner edge.
-    cairo_rectangle(cr, w * 0.22, -4, 2, h + 8);
-    setColor(cr, withAlpha(ink::outline, 0.6));
-    cairo_fill(cr);
-    cairo_rectangle(cr, w - 9, -4, 5, h + 8);
-    setColor(cr, ink::yellow);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
 // The instrument board along the bottom edge: a steel console whose top edge the bar covers, dials either side
 // of its animated centre, switches and a hazard band along the bottom.
 void drawBoard(cairo_t* cr, const FrameContext& f)
@@ -1085,7 +1053,6 @@ const bool registered = registerDrawings({
     {"display_panel", drawDisplayPanel},
     {"coins_panel", drawCoinsPanel},
     {"order", drawOrder},
-    {"side_rail", drawSideRail},
     {"board", drawBoard},
     {"board_centre", drawBoardCentre},
     {"stick", drawStick},
