@@ -230,8 +230,15 @@ TEST_F(RulesTest, ACrashCostsOneLifeWhateverElseTheSameFrameFinds)
     const int lives = player()->lives;
     ASSERT_GT(lives, 1);
     // Land straight ahead and a boat on it: the terrain and the boat both meet the aircraft in one frame.
-    MapLayerView* l = layer({{"boat", 240, 220}});
+    MapLayerView* l = layer({{"boat", 240, 220}, {"boat", 300, 400}});
     PlayerView* p = l->getPlayerView();
+    // The model counts what the rules tell it: a boat shot down scores and counts as an enemy destroyed.
+    const float points = player()->points;
+    const int enemies = player()->enemies;
+    l->onCollisionStart(shot(ShotType::Plain), object(l, 1));
+    EXPECT_GT(player()->points, points);
+    EXPECT_EQ(player()->enemies, enemies - 1) << "a stage counts the enemies still to destroy";
+    EXPECT_EQ(player()->hits, 1);
     object(l, 0)->setPosition(fragment(l)->convertToNodeSpace(l->convertToWorldSpace(p->getPosition())));
     l->onCollisionWithGround(p);
     l->getMapView()->checkCollisionWithObjects(p);
