@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameController.h"
+#include "HighscoreItemView.h"
 #include "HighscoreManager.h"
 #include "Logo.h"
 #include "MenuItemImageBright.h"
@@ -70,9 +71,9 @@ void ViewStateHighscore::initMenu()
     m_menu->addChild(m_back);
 }
 
-Node* ViewStateHighscore::createRow(int /*place*/, HighscoreItem* /*item*/) const
+Node* ViewStateHighscore::createRow(int place, HighscoreItem* item) const
 {
-    return nullptr;
+    return item ? HighscoreItemView::create(m_controller, place, item) : nullptr;
 }
 
 void ViewStateHighscore::loadScores()

@@ -26,8 +26,14 @@ class ScrollView;
 } // namespace ui
 } // namespace engine
 
+class CampaignView;
 class CustomDrawNode;
+class HangarItemView;
 class Logo;
+class MissionView;
+class PanelCoins;
+class SettingsItemView;
+class StatisticGlobalItemView;
 
 /// State 3. Holds seven pages: the main page (logo, raid, campaigns, hangar), the campaigns, the missions of
 /// the current campaign, the hangar, the settings, the help and the statistics. Pages change only through
@@ -119,6 +125,12 @@ public:
     engine::Sprite* getPanelRight() const { return m_panelRight; }
     engine::Sprite* getPanelCornerLeft() const { return m_panelCornerLeft; }
     engine::Sprite* getPanelCornerRight() const { return m_panelCornerRight; }
+    PanelCoins* getPanelCoins() const { return m_panelCoins; }
+    const std::vector<CampaignView*>& getCampaignViews() const { return m_campaignViews; }
+    const std::vector<MissionView*>& getMissionViews() const { return m_missionViews; }
+    const std::vector<HangarItemView*>& getHangarItemViews() const { return m_hangarItemViews; }
+    const std::vector<SettingsItemView*>& getSettingsItemViews() const { return m_settingsItemViews; }
+    const std::vector<StatisticGlobalItemView*>& getStatisticItemViews() const { return m_statisticItemViews; }
     bool isPendingAchievements() const { return m_pendingAchievements; }
     bool isPendingLeaderboards() const { return m_pendingLeaderboards; }
 
@@ -213,6 +225,10 @@ private:
     // List pages (ViewStateMainMenuLists.cpp).
     void initScreenCampaigns();
     void initScreenMissions();
+    /// The tiles' touch listeners: on a released touch while the screen has the focus, the campaign becomes
+    /// current and its missions slide in; the mission becomes current and the stage begins.
+    void onCampaignCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onMissionCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void initScreenHangar();
     void initPanelCoins();
     void showPanelCoins(bool animated);
@@ -260,6 +276,12 @@ private:
     engine::ui::ScrollView* m_scrollSettings = nullptr;
     engine::ui::ScrollView* m_scrollHelp = nullptr;
     engine::ui::ScrollView* m_scrollStatistics = nullptr;
+    PanelCoins* m_panelCoins = nullptr;
+    std::vector<CampaignView*> m_campaignViews;
+    std::vector<MissionView*> m_missionViews;
+    std::vector<HangarItemView*> m_hangarItemViews;
+    std::vector<SettingsItemView*> m_settingsItemViews;
+    std::vector<StatisticGlobalItemView*> m_statisticItemViews;
     engine::Node* m_screenMenu = nullptr;
     engine::Node* m_screenCampaigns = nullptr;
     engine::Node* m_screenMissions = nullptr;

@@ -28,13 +28,15 @@ void MainMenuTest::TearDown()
 
 void MainMenuTest::loadAll()
 {
+    m_loaded = true;
     loadGame();
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gfx/sheets/main_sheet.plist");
 }
 
 ViewStateMainMenu* MainMenuTest::openMenu()
 {
-    loadAll();
+    if (!m_loaded)
+        loadAll();
     m_menu = ViewStateMainMenu::create();
     if (!m_menu)
         return nullptr;

@@ -17,7 +17,8 @@ protected:
 
     /// Loads the game model and the sprite sheet (the loader's steps), as a launch has them before the menu.
     void loadAll();
-    /// A main menu set up and shown, its in-animation over (focused, main page laid out).
+    /// A main menu set up and shown, its in-animation over (focused, main page laid out); loads first unless a
+    /// test did, so that what it changed in the model stays.
     ViewStateMainMenu* openMenu();
     /// Lets the game-services stand-in answer what it was asked, then runs a frame for the main-thread relay.
     void answerServices();
@@ -29,5 +30,6 @@ protected:
     int clicks() const { return m_recorder->count("event 4"); }
 
     ViewStateMainMenu* m_menu = nullptr;
+    bool m_loaded = false;
     platform::GameServices* m_services = nullptr;
 };

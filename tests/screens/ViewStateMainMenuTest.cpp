@@ -293,6 +293,8 @@ TEST_F(MainMenuTest, FirstLayoutSavesTheSettingsStore)
     menu->setup(m_controller.get());
     EXPECT_FALSE(savedSetting("prefIntroOnLaunch", true));
     menu->onTerm();
+    menu.reset();
+    AutoreleasePool::getInstance().clear(); // its rows go while the controller they belong to is still there
 }
 
 // ---------------------------------------------------------------------------------------------------------
