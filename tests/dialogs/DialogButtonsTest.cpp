@@ -25,6 +25,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace
@@ -615,4 +617,44 @@ TEST_F(DialogsTest, ADamagedMultiplierNeverShowsOrPaysAnAbsurdReward)
     tap(button(D::kButtonOk));
     EXPECT_FLOAT_EQ(m_controller->getCoins() - before, static_cast<float>(amount));
     EXPECT_LE(amount, 5 * 1000);
+}
+
+TEST_F(DialogsTest, TheLadyStandsOverEachPanelWhereItsDialogPutsHerAfterTheGrowth)
+{
+    // Her centre from the panel's final size (W x H) and her own (w x h).
+    struct Case
+    {
+        State state;
+        const char* frame;
+        std::function<Vec2(Size panel, Size lady)> at;
+    };
+    const Case cases[] = {
+        {State::Rating, "gfx/tutorial/lady_1.png",
+         [](Size p, Size l) { return Vec2(-0.5f * p.width + 0.8f * l.width, 0.5f * p.height + 0.05f * l.height); }},
+        {State::Sharing, "gfx/tutorial/lady_0.png",
+         [](Size p, Size l) { return Vec2(-0.5f * p.width + 0.2f * l.width, -0.5f * p.height + 0.6f * l.height); }},
+        {State::TutorialFinished, "gfx/tutorial/lady_0.png",
+         [](Size p, Size l) { return Vec2(-0.5f * p.width + 0.3f * l.width, -0.5f * p.height + 0.6f * l.height); }},
+        {State::TutorialQuestion, "gfx/tutorial/lady_0.png",
+         [](Size p, Size l) { return Vec2(-0.5f * p.width + 0.3f * l.width, -0.5f * p.height + 0.6f * l.height); }},
+    };
+    for (const Case& c : cases)
+    {
+        showMainMenu();
+        DialogViewState* state = push(c.state);
+        ASSERT_NE(state, nullptr) << toInt(c.state);
+        DialogView* dialog = state->getDialogView();
+        ASSERT_NE(dialog, nullptr);
+        // Added last, so drawn over the panel and the text.
+        auto* lady = dynamic_cast<Sprite*>(dialog->getChildren().back());
+        ASSERT_NE(lady, nullptr) << toInt(c.state);
+        EXPECT_EQ(lady->getSpriteFrame(), SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame));
+        const Size panel = dialog->getBackground()->getContentSize();
+        EXPECT_EQ(dialog->getContentSize(), panel);
+        const Vec2 at = c.at(panel, lady->getContentSize());
+        EXPECT_FLOAT_EQ(lady->getPositionX(), at.x) << toInt(c.state);
+        EXPECT_FLOAT_EQ(lady->getPositionY(), at.y) << toInt(c.state);
+        m_controller->popState(c.state);
+        run(0.6f);
+    }
 }
