@@ -2,9 +2,11 @@
 
 #include "DialogFactory.h"
 #include "ViewStateHighscore.h"
+#include "ViewStateIntro.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
 #include "ViewStateMainMenu.h"
+#include "ViewStateOutro.h"
 #include "ViewStatePlaceholder.h"
 #include "ViewStatePrivacy.h"
 
@@ -42,6 +44,14 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
             return view;
         }
         return nullptr;
+    case State::Intro:
+    case State::Outro:
+        if (ViewState* view = createScreen(state))
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
     case State::LoadingMainMenu:
     case State::LoadingPlayStage:
     case State::LoadingPlayRaid:
@@ -62,8 +72,8 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
 
 ViewState* ScreenFactory::createScreen(State target)
 {
-    // The play screens, the intro and the outro come with their own screens; until then their placeholders
-    // are what the state manager would build.
+    // The play screens come with their own screens; until then their placeholders are what the state manager
+    // would build.
     switch (target)
     {
     case State::MainMenu:
@@ -71,9 +81,11 @@ ViewState* ScreenFactory::createScreen(State target)
     case State::PlayStage:
     case State::PlayRaid:
     case State::PlayTutorial:
-    case State::Intro:
-    case State::Outro:
         return ViewStatePlaceholder::create(target);
+    case State::Intro:
+        return ViewStateIntro::create();
+    case State::Outro:
+        return ViewStateOutro::create();
     default:
         return nullptr;
     }

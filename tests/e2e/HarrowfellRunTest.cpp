@@ -250,8 +250,13 @@ TEST_F(HarrowfellRun, HelpAndBadCommandLines)
 TEST_F(HarrowfellRun, HeadlessLaunchWalksFromThePrivacyNoticeThroughTheIntroToTheMainMenu)
 {
     // A first launch waits on the privacy notice until the player accepts it (the button's centre at 480 x 800).
-    std::ofstream(dir / "accept.txt") << "230 touch down 0 340 310\n"
-                                         "231 touch up 0 340 310\n";
+    // Then the player taps the intro's next button (under its caption) through the ten steps of the story.
+    std::ofstream script(dir / "accept.txt");
+    script << "230 touch down 0 340 310\n"
+              "231 touch up 0 340 310\n";
+    for (int frame = 380; frame < 380 + 12 * 15; frame += 15)
+        script << frame << " touch down 0 240 89\n" << frame + 1 << " touch up 0 240 89\n";
+    script.close();
     RunResult r = run({"--headless", "--trace", "--frames", "760", "--data-dir", (dir / "data").string(), "--input",
                        (dir / "accept.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;

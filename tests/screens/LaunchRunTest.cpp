@@ -1,12 +1,16 @@
 // A headless run of the real launch: privacy notice, loader, intro, main menu, then into stage play through a
-// loading screen and back to the main menu through another.
+// loading screen and back to the main menu through another, and to the outro and back.
 #include "ScreensFixture.h"
 
+#include "DialogView.h"
+#include "DialogViewState.h"
 #include "GameApp.h"
 #include "ScreenFactory.h"
+#include "ViewStateIntro.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
 #include "ViewStateManager.h"
+#include "ViewStateOutro.h"
 #include "ViewStatePrivacy.h"
 
 #include "engine/AutoreleasePool.h"
@@ -70,6 +74,31 @@ protected:
         return controller()->getCurrentState() == state;
     }
 
+    /// A touch that begins and ends on the centre of `node`.
+    static void tapCentreOf(Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const Size size = node->getContentSize();
+        const Vec2 at = node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
+        Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
+        Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+    }
+
+    /// The first node named `name` under `root`, depth first.
+    static Node* findNamed(Node* root, const std::string& name)
+    {
+        if (!root)
+            return nullptr;
+        for (Node* child : root->getChildren())
+        {
+            if (child->getName() == name)
+                return child;
+            if (Node* found = findNamed(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     void runFor(float seconds)
     {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
@@ -118,10 +147,20 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     ASSERT_NE(loader, nullptr);
     RefPtr<ViewStateLoader> keepLoader(loader);
 
-    // The intro plays at a first launch; the loader built it ahead.
+    // The intro plays at a first launch; the loader built it ahead. The player taps through its ten steps,
+    // and after the last one the main menu follows.
     ASSERT_TRUE(runUntil(State::Intro, 10.0f));
     EXPECT_EQ(current(), loader->getNextView());
-    ASSERT_TRUE(runUntil(State::LoadingMainMenu, 30.0f));
+    auto* intro = dynamic_cast<ViewStateIntro*>(current());
+    ASSERT_NE(intro, nullptr);
+    runFor(1.1f); // the gates open, then the first step begins
+    ASSERT_EQ(intro->getStep(), 1);
+    for (int i = 0; i < 10; ++i)
+    {
+        tapCentreOf(intro->getChildByName(ViewStateStory::NEXT_BUTTON));
+        runFor(0.1f);
+    }
+    EXPECT_EQ(controller()->getCurrentState(), State::LoadingMainMenu);
     expectLoadingLeadsTo(State::MainMenu);
 
     controller()->doLoadingPlayStage();
@@ -129,6 +168,27 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     controller()->doLoadingMainMenu();
     expectLoadingLeadsTo(State::MainMenu);
 
-    EXPECT_EQ(m_recorder->only("state"), (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3",
-                                                                   "state 15", "state 4", "state 14", "state 3"}));
+    // A finished raid's way to the outro: the game reports the raid finished, the player taps the raid-finished
+    // dialog's next button, which asks for the outro, whose loading screen builds it ahead; the outro stays on
+    // its pictures until the player leaves with the back key.
+    controller()->doLoadingPlayRide();
+    expectLoadingLeadsTo(State::PlayRaid);
+    controller()->onLevelFinished();
+    ASSERT_EQ(controller()->getCurrentState(), State::RaidFinished);
+    runFor(1.0f);
+    auto* finished = dynamic_cast<DialogViewState*>(current());
+    ASSERT_NE(finished, nullptr);
+    ASSERT_NE(finished->getDialogView(), nullptr);
+    tapCentreOf(findNamed(finished->getDialogView(), DialogView::kButtonNext));
+    expectLoadingLeadsTo(State::Outro);
+    auto* outro = dynamic_cast<ViewStateOutro*>(current());
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(outro->getStep(), 1);
+    EXPECT_TRUE(outro->handleBackButton());
+    expectLoadingLeadsTo(State::MainMenu);
+
+    EXPECT_EQ(
+        m_recorder->only("state"),
+        (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3", "state 15", "state 4", "state 14",
+                                  "state 3", "state 16", "state 5", "state 18", "state 13", "state 14", "state 3"}));
 }

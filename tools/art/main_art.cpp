@@ -87,15 +87,31 @@ int main(int argc, char** argv)
         if (!art::readFrameList(list, entries, error))
             return fail(error);
 
-    // Every frame is drawn on its own surface, so the frames are shared out among threads; the results are
-    // used in list order, so the output is the same whatever the number of threads.
+    // Every frame is drawn on its own surface, so the frames are shared out among threads; an image file is
+    // written by the thread that drew it (its file name is its own), and the sheet's frames are packed in list
+    // order, so the output is the same whatever the number of threads.
     std::vector<art::Image> drawn(entries.size());
     std::vector<std::string> errors(entries.size());
     std::atomic<size_t> next{0};
     auto drawSome = [&] {
         for (size_t i = next++; i < entries.size(); i = next++)
-            if (!art::drawFrame(entries[i], scale, drawn[i], errors[i]) && errors[i].empty())
-                errors[i] = entries[i].origin + ": drawing failed";
+        {
+            const art::FrameEntry& e = entries[i];
+            if (!art::drawFrame(e, scale, drawn[i], errors[i]))
+            {
+                if (errors[i].empty())
+                    errors[i] = e.origin + ": drawing failed";
+                continue;
+            }
+            if (e.kind == art::FrameKind::Sheet)
+                continue;
+            const bool written = e.kind == art::FrameKind::NinePatch
+                                     ? art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(drawn[i], e.params))
+                                     : art::writePng(outDir + "/" + e.name, drawn[i]);
+            if (!written)
+                errors[i] = "cannot write " + e.name;
+            drawn[i] = art::Image();
+        }
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < std::min<int>(jobs, static_cast<int>(entries.size())); ++t)
@@ -111,20 +127,8 @@ int main(int argc, char** argv)
         if (!errors[i].empty())
             return fail(errors[i]);
         art::Image& img = drawn[i];
-        switch (e.kind)
-        {
-        case art::FrameKind::Sheet:
+        if (e.kind == art::FrameKind::Sheet)
             sheetFrames.push_back(art::trimFrame(e.name, img, e.width * scale, e.height * scale));
-            break;
-        case art::FrameKind::Image:
-            if (!art::writePng(outDir + "/" + e.name, img))
-                return fail("cannot write " + e.name);
-            break;
-        case art::FrameKind::NinePatch:
-            if (!art::writePng(outDir + "/" + e.name, art::addNinePatchBorder(img, e.params)))
-                return fail("cannot write " + e.name);
-            break;
-        }
         img = art::Image();
     }
     art::Sheet sheet;
