@@ -18,7 +18,8 @@ struct LanguageManager::Texts
         {
             return;
         }
-        document.Parse(text.c_str(), text.size());
+        // Iteratively: a file nested deeper than the stack (damaged, or hostile) is read on the heap instead.
+        document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
         valid = !document.HasParseError() && document.IsObject();
     }
 };

@@ -180,6 +180,17 @@ AffineTransform Renderer::toRows(const Target& t) const
 namespace
 {
 
+// A texel column or row of a region, held within lo .. hi before it becomes an int: a damaged sheet or map may
+// name any number (or none), and converting one beyond the int range is undefined.
+int texelWithin(double v, int lo, int hi)
+{
+    if (!(v > lo))
+        return lo;
+    if (!(v < hi))
+        return hi;
+    return static_cast<int>(v);
+}
+
 // A y-up rectangle of target pixels as whole rows of memory: the pixels whose centres lie inside.
 render::PixelRect rowsOf(const Rect& r, int width, int height, bool bottomUp)
 {
@@ -228,10 +239,10 @@ void Renderer::drawQuad(const TexturedQuad& quad, const AffineTransform& transfo
     Rect r = quad.texels;
     if (r.size.width <= 0 || r.size.height <= 0)
         r = Rect(0, 0, static_cast<float>(fill.texWidth), static_cast<float>(fill.texHeight));
-    fill.clampX0 = std::clamp(static_cast<int>(std::floor(r.getMinX())), 0, fill.texWidth - 1);
-    fill.clampY0 = std::clamp(static_cast<int>(std::floor(r.getMinY())), 0, fill.texHeight - 1);
-    fill.clampX1 = std::clamp(static_cast<int>(std::ceil(r.getMaxX())) - 1, fill.clampX0, fill.texWidth - 1);
-    fill.clampY1 = std::clamp(static_cast<int>(std::ceil(r.getMaxY())) - 1, fill.clampY0, fill.texHeight - 1);
+    fill.clampX0 = texelWithin(std::floor(r.getMinX()), 0, fill.texWidth - 1);
+    fill.clampY0 = texelWithin(std::floor(r.getMinY()), 0, fill.texHeight - 1);
+    fill.clampX1 = texelWithin(std::ceil(r.getMaxX()) - 1.0, fill.clampX0, fill.texWidth - 1);
+    fill.clampY1 = texelWithin(std::ceil(r.getMaxY()) - 1.0, fill.clampY0, fill.texHeight - 1);
     fill.smooth = tex->isAntialiased();
     fill.ux = texel.a;
     fill.uy = texel.c;

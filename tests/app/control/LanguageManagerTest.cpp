@@ -88,6 +88,17 @@ TEST_F(LanguageTest, BadFilesAndValuesFallBackToTheKeyWithoutCrashing)
         EXPECT_EQ(texts.getString("IDS_A"), c.a) << c.name;
         EXPECT_EQ(texts.getString("IDS_MISSING"), "IDS_MISSING") << c.name;
     }
+    // Nesting deeper than any stack: a cut file is refused, a whole one still serves its texts.
+    const std::string deep(200000, '[');
+    assets.write("langs/en.json", deep);
+    LanguageManager cut;
+    cut.initForLanguage(engine::LanguageType::ENGLISH);
+    EXPECT_FALSE(cut.isLoaded());
+    assets.write("langs/en.json", "{\"IDS_A\": " + deep + std::string(deep.size(), ']') + ", \"IDS_B\": \"b\"}");
+    LanguageManager whole;
+    whole.initForLanguage(engine::LanguageType::ENGLISH);
+    EXPECT_TRUE(whole.isLoaded());
+    EXPECT_EQ(whole.getString("IDS_B"), "b");
     // A damaged Polish file still shows the English texts.
     assets.write("langs/en.json", R"({"IDS_A": "English A"})");
     assets.write("langs/pl.json", "{ broken");

@@ -163,6 +163,38 @@ TEST(RasterTest, BilinearStaysInsideTheFrameRectangle)
             ASSERT_EQ(at(r, x, y).g, 0) << x << "," << y;
 }
 
+TEST(RasterTest, ATexelRegionBeyondTheTextureSamplesItsEdge)
+{
+    // A damaged sprite sheet may name any region: it is held to the texture, whatever its numbers.
+    auto pair = rendertest::texture(2, 1, [](int x, int) {
+        return x == 0 ? Color4B{255, 0, 0, 255} : Color4B{255, 255, 255, 255};
+    });
+    const float nan = std::nanf("");
+    struct Case
+    {
+        Rect texels;
+        uint8_t green; // of every pixel drawn
+    } cases[] = {
+        {Rect(1e34f, -1e34f, 3e34f, 5e34f), 255}, // past the right edge: the last column
+        {Rect(-3e38f, -3e38f, 1e30f, 1e30f), 0},  // before the left edge: the first column
+        {Rect(nan, nan, nan, nan), 0},
+    };
+    for (const Case& c : cases)
+    {
+        Renderer r;
+        r.beginFrame(4, 4, kBlack);
+        TexturedQuad q = TexturedQuad::forRect(pair.get(), Rect(0, 0, 2, 1), Rect(0, 0, 4, 4));
+        q.texels = c.texels;
+        r.drawQuad(q, AffineTransform::identity());
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+            {
+                ASSERT_EQ(at(r, x, y).r, 255) << c.texels.origin.x << " at " << x << "," << y;
+                ASSERT_EQ(at(r, x, y).g, c.green) << c.texels.origin.x << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(RasterTest, TexelAlignedFilteringMatchesNearestExactly)
 {
     auto noise = [](int x, int y) {
