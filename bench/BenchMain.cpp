@@ -226,6 +226,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "  (ours play: %d quads, %d shapes, %ld pixels)\n", stats.quads, stats.triangles,
                      stats.pixels);
         savePng(o.pngDir, ours.renderer(), "play-ours.png");
+        // The same frame with the map layer cached and its darkness applied in the copy.
+        bench::OurPlay cached(play, true);
+        Timing c = measure([&] { cached.draw(); }, o.frames);
+        print("play: with the map layer cached %.2f ms, allocs %.1f a frame\n", c.ms, c.allocations);
+        savePng(o.pngDir, cached.renderer(), "play-cached-ours.png");
     }
 
     for (const char* line : {"game", "native"})

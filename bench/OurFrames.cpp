@@ -2,6 +2,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/GLProgram.h"
+#include "engine/TMXLayer.h"
 #include "engine/Texture2D.h"
 
 namespace bench
@@ -83,7 +84,7 @@ void OurStress::draw()
     _renderer.endFrame();
 }
 
-OurPlay::OurPlay(const PlayFrame& frame) : _frame(frame)
+OurPlay::OurPlay(const PlayFrame& frame, bool cachedMap) : _frame(frame), _cachedMap(cachedMap)
 {
     RefPtr<Texture2D> tileset = textureOf(frame.tileset, true);
     RefPtr<Texture2D> objects = textureOf(frame.objects, true);
@@ -94,13 +95,38 @@ OurPlay::OurPlay(const PlayFrame& frame) : _frame(frame)
     _map = RenderTexture::create(kWidth, kHeight);
     _mapRoot = Node::create();
     _mapRoot->setPosition(0, frame.scrollY);
-    _mapRoot->addChild(TileLayer::create(frame, tileset.get()));
-    for (const SpriteInstance& s : frame.sprites)
-        _mapRoot->addChild(spriteOf(objects.get(), frame.objectCells[s.cell], s));
-
     _darkness = GLProgramState::create(programs::createDarkness());
     _darkness->setUniformFloat("f_value", frame.darkValue);
     _darkness->setUniformFloat("f_light", frame.light);
+    if (cachedMap)
+    {
+        // The same tiles as one tile-map layer: tile k of the set is gid k + 1.
+        TMXTilesetInfo set;
+        set.firstGid = 1;
+        set.tileSize = Size(32, 32);
+        set.tileCount = 64;
+        set.columns = 8;
+        set.imageSize = Size(256, 256);
+        TMXLayerInfo info;
+        info.name = "background";
+        info.layerSize = Size(static_cast<float>(frame.columns), static_cast<float>(frame.rows));
+        for (int t : frame.tiles)
+            info.tiles.push_back(static_cast<uint32_t>(t) + 1);
+        info.flips.assign(info.tiles.size(), 0);
+        TMXLayer* layer = TMXLayer::create(info, Size(32, 32), {set}, {tileset});
+        layer->setCached(true);
+        layer->setCopyProgramState(_darkness.get());
+        _mapRoot->addChild(layer);
+    }
+    else
+        _mapRoot->addChild(TileLayer::create(frame, tileset.get()));
+    for (const SpriteInstance& s : frame.sprites)
+    {
+        Sprite* object = spriteOf(objects.get(), frame.objectCells[s.cell], s);
+        if (cachedMap)
+            object->setGLProgramState(_darkness.get());
+        _mapRoot->addChild(object);
+    }
     _mapSprite = Sprite::createWithTexture(_map->getTexture());
     _mapSprite->setAnchorPoint(Vec2(0, 0));
     _mapSprite->setFlippedY(true);
@@ -124,10 +150,15 @@ OurPlay::OurPlay(const PlayFrame& frame) : _frame(frame)
 void OurPlay::draw()
 {
     _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
-    _map->begin(_renderer);
-    _mapRoot->visit(_renderer, AffineTransform::identity(), 0);
-    _map->end(_renderer);
-    _mapSprite->visit(_renderer, AffineTransform::identity(), 0);
+    if (_cachedMap)
+        _mapRoot->visit(_renderer, AffineTransform::identity(), 0);
+    else
+    {
+        _map->begin(_renderer);
+        _mapRoot->visit(_renderer, AffineTransform::identity(), 0);
+        _map->end(_renderer);
+        _mapSprite->visit(_renderer, AffineTransform::identity(), 0);
+    }
     // The rain node is cleared and refilled every frame, as the game view does.
     _rain->clear();
     for (const Line& l : _frame.rain)

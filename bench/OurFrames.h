@@ -34,7 +34,11 @@ private:
 class OurPlay
 {
 public:
-    explicit OurPlay(const PlayFrame& frame);
+    /// `cachedMap`: the map's tiles are a cached tile-map layer copied through the darkness program, and its
+    /// objects carry the darkness themselves, with no render texture and no full-frame pass (the way the
+    /// engine offers the game); otherwise the map is drawn tile by tile into a render texture shown through
+    /// the darkness program, as the game draws it today.
+    explicit OurPlay(const PlayFrame& frame, bool cachedMap = false);
     void draw();
     const engine::Renderer& renderer() const { return _renderer; }
 
@@ -49,6 +53,7 @@ private:
     engine::RefPtr<engine::DrawNode> _rain;
     engine::RefPtr<engine::Node> _snow;
     engine::RefPtr<engine::Node> _text;
+    bool _cachedMap = false;
 };
 
 } // namespace bench

@@ -61,6 +61,20 @@ bool Polygon::setup(const double* xs, const double* ys, int n)
     }
     rowStart = ceilToInt(rowLo);
     rowEnd = ceilToInt(rowHi);
+    // Upright sides give every row the same span: worked out once here instead of row by row.
+    upright = true;
+    uprightX0 = -2000000000;
+    uprightX1 = 2000000000;
+    for (int i = 0; i < leftCount; ++i)
+    {
+        upright = upright && left[i].slope == 0;
+        uprightX0 = std::max(uprightX0, ceilToInt(left[i].offset));
+    }
+    for (int i = 0; i < rightCount; ++i)
+    {
+        upright = upright && right[i].slope == 0;
+        uprightX1 = std::min(uprightX1, ceilToInt(right[i].offset));
+    }
     return leftCount > 0 && rightCount > 0;
 }
 
@@ -250,6 +264,12 @@ long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const Col
     poly.rows(clip, y0, y1);
     long touched = 0;
     uint32_t* buf = scratch.colors;
+    // Thin shapes (rain lines, one or two pixels a row) blend their few pixels here, as the span loop would,
+    // without a call into it for every row.
+    const bool over = fill.uniform && (fill.blend.kind == BlendSetup::Kind::Over ||
+                                       fill.blend.kind == BlendSetup::Kind::OverStraight);
+    const uint32_t overColor = fill.blend.kind == BlendSetup::Kind::OverStraight ? premultiply(fill.color) : fill.color;
+    const uint32_t overRest = 255 - alphaOf(overColor);
     for (int row = y0; row < y1; ++row)
     {
         int x0, x1;
@@ -257,6 +277,12 @@ long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const Col
             continue;
         uint32_t* dst = s.pixels + static_cast<size_t>(row) * s.width;
         touched += x1 - x0;
+        if (over && x1 - x0 <= 4 && overColor != 0)
+        {
+            for (int x = x0; x < x1; ++x)
+                dst[x] = overRest == 0 ? overColor : addSaturate(overColor, scale(dst[x], overRest));
+            continue;
+        }
         if (fill.uniform)
         {
             blendConstant(dst + x0, fill.color, x1 - x0, fill.blend);

@@ -49,12 +49,21 @@ struct Polygon
     int rowStart = 0;
     int rowEnd = 0;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    /// Every side bound is upright (an unrotated rectangle's): each row's span is [uprightX0, uprightX1).
+    bool upright = false;
+    int uprightX0 = 0, uprightX1 = 0;
 
     /// False for fewer than 3 points, more than kMaxEdges, or no area (or coordinates that are not numbers).
     bool setup(const double* xs, const double* ys, int n);
     /// The covered pixel range of one row, clipped to [clipX0, clipX1); false when empty.
     bool span(int row, int clipX0, int clipX1, int& x0, int& x1) const
     {
+        if (upright)
+        {
+            x0 = std::max(clipX0, uprightX0);
+            x1 = std::min(clipX1, uprightX1);
+            return x0 < x1;
+        }
         double yc = row;
         int lo = clipX0, hi = clipX1;
         for (int i = 0; i < leftCount; ++i)

@@ -6,6 +6,7 @@
 #include "engine/Texture2D.h"
 #include "render/Kernels.h"
 #include "render/Pixel.h"
+#include "render/Raster.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,46 @@ TEST(KernelsTest, BlendSpansFollowTheScalarFormulas)
                 EXPECT_EQ(e[i], addSaturate(under[i], constant)) << k->name << " constant add, n " << n;
             }
         }
+}
+
+TEST(KernelsTest, ThinShapesBlendTheirFewPixelsAsTheSpanLoopWould)
+{
+    // Rain-like lines, one to five pixels a row, in premultiplied and straight colours (opaque, clear, between).
+    const int w = 24, h = 20;
+    const std::vector<uint32_t> under = noiseTexels(w, h, 3);
+    std::mt19937 rnd(21);
+    Scratch scratch;
+    for (int trial = 0; trial < 60; ++trial)
+    {
+        const double x = rnd() % w, dx = static_cast<double>(rnd() % 9) - 4.0, width = 0.6 + (rnd() % 40) / 10.0;
+        const double xs[4] = {x, x + width, x + width + dx, x + dx}, ys[4] = {-1.5, -1.5, h + 0.7, h + 0.7};
+        Polygon poly;
+        ASSERT_TRUE(poly.setup(xs, ys, 4));
+        ColorFill fill;
+        fill.uniform = true;
+        const uint32_t a = trial % 5 == 0 ? 255u : (trial % 7 == 0 ? 0u : rnd() & 0xFF);
+        fill.color = pack(rnd() & 0xFF, rnd() & 0xFF, rnd() & 0xFF, a);
+        const bool straight = trial % 2 == 0;
+        fill.blend.kind = straight ? BlendSetup::Kind::OverStraight : BlendSetup::Kind::Over;
+        if (!straight)
+            fill.color = premultiply(fill.color);
+        std::vector<uint32_t> got = under;
+        Surface surface{got.data(), w, h};
+        fillColor(surface, PixelRect{0, 0, w, h}, poly, fill, scratch);
+        const uint32_t s = straight ? premultiply(fill.color) : fill.color;
+        for (int row = 0; row < h; ++row)
+        {
+            int x0 = 0, x1 = 0;
+            const bool covered = poly.span(row, 0, w, x0, x1);
+            for (int px = 0; px < w; ++px)
+            {
+                const size_t i = static_cast<size_t>(row) * w + px;
+                const bool in = covered && px >= x0 && px < x1;
+                ASSERT_EQ(got[i], in ? overReference(under[i], s) : under[i]) << "trial " << trial << " at " << px
+                                                                              << "," << row;
+            }
+        }
+    }
 }
 
 namespace
