@@ -120,6 +120,38 @@ TEST_F(SettingsRowsTest, EveryRowIsBuiltAndLaidOut)
     EXPECT_EQ(SettingsItemStatisticsView::create(c, w, nullptr), nullptr) << "the callback must not be empty";
 }
 
+TEST_F(SettingsRowsTest, ShowingTheSettingsFiresNothing)
+{
+    // The rows show a setting through the widgets' setters, which send no event: no click, no setter run
+    // again from a rounded percent, no file written.
+    m_controller->setTutorialActive(false);
+    m_controller->setIntroOnLaunch(false);
+    audio()->setMusicVolume(0.5f);
+    m_controller->saveConfig();
+    auto* music = add(SettingsItemMusicView::create(m_controller.get(), 400), 600.0f);
+    auto* tutorial = add(SettingsItemTutorialView::create(m_controller.get(), 400), 450.0f);
+    auto* intro = add(SettingsItemIntroView::create(m_controller.get(), 400), 300.0f);
+
+    audio()->setMusicVolume(0.337f);
+    m_controller->setTutorialActive(true);
+    m_controller->setIntroOnLaunch(true);
+    music->refresh();
+    tutorial->refresh();
+    intro->refresh();
+    EXPECT_EQ(music->getSlider()->getPercent(), 33);
+    EXPECT_TRUE(tutorial->getCheckBox()->isSelected());
+    EXPECT_TRUE(intro->getCheckBox()->isSelected());
+    EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.337f) << "the shown 33 does not come back as the volume";
+    EXPECT_EQ(m_events.count(4), 0);
+    EXPECT_FALSE(ConfigFile().getBoolForKey("prefTutAct", true)) << "the file keeps what was saved";
+    EXPECT_FALSE(ConfigFile().getBoolForKey("prefIntroOnLaunch", true));
+
+    m_controller->setTutorialActive(false);
+    tutorial->refresh();
+    EXPECT_FALSE(tutorial->getCheckBox()->isSelected());
+    EXPECT_EQ(m_events.count(4), 0);
+}
+
 TEST_F(SettingsRowsTest, SlidersShowTheirSettingInWholePercent)
 {
     const std::pair<float, int> cases[] = {{0.0f, 0}, {0.337f, 33}, {0.7f, 70}, {0.29f, 29}, {0.9f, 90}, {1.0f, 100}};
