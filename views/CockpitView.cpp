@@ -360,10 +360,17 @@ void CockpitView::updateVolant(const Vec2& v)
     m_volant->setPosition(m_volantRest.x + 0.2f * v.x * stick.width, m_volantRest.y + 0.2f * v.y * stick.height);
 }
 
-float CockpitView::animateIn()
+void CockpitView::slideRailsIn()
+{
+    slideBackBy(m_panelLeft, Vec2(boxWidth(m_panelLeft), 0.0f), 0.3f, 1.5f, Ease::SineOut);
+    slideBackBy(m_panelRight, Vec2(-boxWidth(m_panelRight), 0.0f), 0.75f, 1.5f, Ease::SineOut);
+}
+
+void CockpitView::slideControlsIn(float boardDuration, bool boardEased)
 {
     const float B = m_rect.origin.y;
-    slideBackY(m_cockpitMain, B - 0.5f * heightOf(m_cockpitMain), 0.0f, 1.275f, Ease::SineIn);
+    slideBackY(m_cockpitMain, B - 0.5f * heightOf(m_cockpitMain), 0.0f, boardDuration,
+               boardEased ? Ease::SineIn : Ease::None);
     slideBackY(m_volant, B - 0.6f * heightOf(m_volant), 1.05f, 1.5f, Ease::None);
     if (m_frameMain)
     {
@@ -371,18 +378,22 @@ float CockpitView::animateIn()
     }
     slideBackY(m_holderLeft, B - 0.5f * heightOf(m_holderLeft), 1.05f, 1.5f, Ease::SineOut);
     slideBackY(m_holderRight, B - 0.5f * heightOf(m_holderRight), 1.35f, 1.5f, Ease::SineOut);
-    slideBackBy(m_panelLeft, Vec2(boxWidth(m_panelLeft), 0.0f), 0.3f, 1.5f, Ease::SineOut);
-    slideBackBy(m_panelRight, Vec2(-boxWidth(m_panelRight), 0.0f), 0.75f, 1.5f, Ease::SineOut);
     slideBackBy(m_panelTop, Vec2(0.0f, -(heightOf(m_panelTop) + 0.75f * heightOf(m_panelFuel))), 0.3f, 1.5f,
                 Ease::SineOut);
+    if (m_frameTop)
+    {
+        slideBackY(m_frameTop, m_frameTop->getPositionY() + 1.3f * heightOf(m_frameTop), 1.05f, 1.05f, Ease::SineIn);
+    }
+}
+
+float CockpitView::animateIn()
+{
+    slideControlsIn(1.275f, true);
+    slideRailsIn();
     if (m_coinsFrame)
     {
         slideBackY(m_coinsFrame, m_coinsFrame->getPositionY() + 1.1f * heightOf(m_coinsFrame), 1.8f, 0.75f,
                    Ease::SineIn);
-    }
-    if (m_frameTop)
-    {
-        slideBackY(m_frameTop, m_frameTop->getPositionY() + 1.3f * heightOf(m_frameTop), 1.05f, 1.05f, Ease::SineIn);
     }
     if (m_panelFace)
     {
@@ -421,34 +432,19 @@ float CockpitView::animateFramesIn()
 {
     show(m_panelLeft, true);
     show(m_panelRight, true);
-    slideBackBy(m_panelLeft, Vec2(boxWidth(m_panelLeft), 0.0f), 0.3f, 1.5f, Ease::SineOut);
-    slideBackBy(m_panelRight, Vec2(-boxWidth(m_panelRight), 0.0f), 0.75f, 1.5f, Ease::SineOut);
+    slideRailsIn();
     return 1.5f;
 }
 
 float CockpitView::animateControlsIn()
 {
-    const float B = m_rect.origin.y;
     for (Node* piece : {static_cast<Node*>(m_cockpitMain), static_cast<Node*>(m_volant), m_frameMain,
                         static_cast<Node*>(m_holderLeft), static_cast<Node*>(m_holderRight),
                         static_cast<Node*>(m_panelTop), static_cast<Node*>(m_panelFuel), m_frameTop})
     {
         show(piece, true);
     }
-    slideBackY(m_cockpitMain, B - 0.5f * heightOf(m_cockpitMain), 0.0f, 1.5f, Ease::None);
-    slideBackY(m_volant, B - 0.6f * heightOf(m_volant), 1.05f, 1.5f, Ease::None);
-    if (m_frameMain)
-    {
-        slideBackY(m_frameMain, m_frameMain->getPositionY() - 0.2f * heightOf(m_frameMain), 1.5f, 1.125f, Ease::SineIn);
-    }
-    slideBackY(m_holderLeft, B - 0.5f * heightOf(m_holderLeft), 1.05f, 1.5f, Ease::SineOut);
-    slideBackY(m_holderRight, B - 0.5f * heightOf(m_holderRight), 1.35f, 1.5f, Ease::SineOut);
-    slideBackBy(m_panelTop, Vec2(0.0f, -(heightOf(m_panelTop) + 0.75f * heightOf(m_panelFuel))), 0.3f, 1.5f,
-                Ease::SineOut);
-    if (m_frameTop)
-    {
-        slideBackY(m_frameTop, m_frameTop->getPositionY() + 1.3f * heightOf(m_frameTop), 1.05f, 1.05f, Ease::SineIn);
-    }
+    slideControlsIn(1.5f, false);
     return 1.5f;
 }
 

@@ -105,6 +105,11 @@ private:
     void stopListening();
     /// The game's event manager, or null when there is no game any more.
     CustomEventsManager* gameEvents() const;
+    /// The side rails' slide in, shared by the whole cockpit and the tutorial's frames.
+    void slideRailsIn();
+    /// The slide in of the board, stick, holders, bars and top panel; the board takes `boardDuration`, eased
+    /// by a sine in when `boardEased`.
+    void slideControlsIn(float boardDuration, bool boardEased);
     /// Two mirrored nine-patch halves of `picture` across the width, at `y` under `parent`; the halves' height.
     float addHalves(engine::Node* parent, const std::string& picture, float y);
 
