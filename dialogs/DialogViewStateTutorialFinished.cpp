@@ -15,9 +15,5 @@ DialogView* DialogViewStateTutorialFinished::createDialog()
 
 void DialogViewStateTutorialFinished::onBackButton()
 {
-    click();
-    if (m_controller->isRaidSelected())
-        m_controller->doLoadingPlayRide();
-    else
-        m_controller->doLoadingPlayStage();
+    DialogViewTutorialFinished::goOnToTheChosenPlay(m_controller);
 }

@@ -1,5 +1,6 @@
 #include "DialogViewStateTutorialQuestion.h"
 
+#include "DialogViewTutorialFinished.h"
 #include "DialogViewTutorialQuestion.h"
 #include "GameController.h"
 
@@ -15,9 +16,5 @@ DialogView* DialogViewStateTutorialQuestion::createDialog()
 
 void DialogViewStateTutorialQuestion::onBackButton()
 {
-    click();
-    if (m_controller->isRaidSelected())
-        m_controller->doLoadingPlayRide();
-    else
-        m_controller->doLoadingPlayStage();
+    DialogViewTutorialFinished::goOnToTheChosenPlay(m_controller);
 }

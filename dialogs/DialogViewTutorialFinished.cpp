@@ -1,5 +1,6 @@
 #include "DialogViewTutorialFinished.h"
 
+#include "CustomEventType.h"
 #include "GameController.h"
 
 #include "engine/Sprite.h"
@@ -39,12 +40,14 @@ void DialogViewTutorialFinished::initLabels()
 void DialogViewTutorialFinished::initMenu()
 {
     addButton(m_bottomBackground, "gfx/dialogs/button_ok.png", kButtonOk, 0.5f, 0.1f,
-              [this]
-              {
-                  click();
-                  if (m_controller->isRaidSelected())
-                      m_controller->doLoadingPlayRide();
-                  else
-                      m_controller->doLoadingPlayStage();
-              });
+              [this] { goOnToTheChosenPlay(m_controller); });
+}
+
+void DialogViewTutorialFinished::goOnToTheChosenPlay(GameController* controller)
+{
+    controller->dispatchEvent(CustomEventType::ButtonClick, 0, 0.0f);
+    if (controller->isRaidSelected())
+        controller->doLoadingPlayRide();
+    else
+        controller->doLoadingPlayStage();
 }

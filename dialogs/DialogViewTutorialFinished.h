@@ -12,6 +12,10 @@ public:
     static DialogViewTutorialFinished* create(GameController* controller);
     bool init() override;
 
+    /// What leaving either tutorial dialog without the tutorial does (its OK, the question's cancel, the back
+    /// key): the click, then the loading of the raid when the player chose the raid, else of the mission.
+    static void goOnToTheChosenPlay(GameController* controller);
+
 private:
     friend class DialogView;
     explicit DialogViewTutorialFinished(GameController* controller) : DialogView(controller) {}

@@ -1,5 +1,6 @@
 #include "DialogViewTutorialQuestion.h"
 
+#include "DialogViewTutorialFinished.h"
 #include "GameController.h"
 
 #include "engine/Label.h"
@@ -93,14 +94,7 @@ void DialogViewTutorialQuestion::initMenu()
                   m_controller->doLoadingPlayTutorial();
               });
     addButton(m_bottomBackground, "gfx/dialogs/button_cancel.png", kButtonCancel, 0.7f, 0.2f,
-              [this]
-              {
-                  click();
-                  if (m_controller->isRaidSelected())
-                      m_controller->doLoadingPlayRide();
-                  else
-                      m_controller->doLoadingPlayStage();
-              });
+              [this] { DialogViewTutorialFinished::goOnToTheChosenPlay(m_controller); });
 }
 
 void DialogViewTutorialQuestion::onCheckBoxEvent(Ref* sender, ui::CheckBox::EventType type)

@@ -5,6 +5,7 @@
 // The play screens of the stage are still stand-ins, so the events that their map would send (shots, bridges
 // destroyed, crashes, leaving the map's end) are sent through the controller as the map sends them.
 #include "CustomEventType.h"
+#include "DialogsFixture.h"
 #include "DialogView.h"
 #include "DialogViewState.h"
 #include "Campaign.h"
@@ -122,25 +123,11 @@ protected:
         return dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
     }
 
-    static Node* find(Node* root, const std::string& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->getName() == name)
-            return root;
-        for (Node* child : root->getChildren())
-        {
-            if (Node* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     /// A finger's tap on the top dialog's button `name`; false when the top dialog has no such button.
     bool tap(const std::string& name)
     {
         DialogViewState* state = topDialogState();
-        Node* button = state ? find(state->getDialogView(), name) : nullptr;
+        Node* button = state ? DialogsTest::find(state->getDialogView(), name) : nullptr;
         if (!button)
             return false;
         const Size size = button->getContentSize();
