@@ -15,7 +15,7 @@ hf_warnings(hf_artkit)
 # One file per family of frames (art/draw_<family>.cpp); a new family is picked up without editing this list.
 file(GLOB HF_ART_FAMILIES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/draw_*.cpp)
 add_executable(hf-art art/main_art.cpp ${HF_ART_FAMILIES})
-target_link_libraries(hf-art PRIVATE hf_artkit)
+target_link_libraries(hf-art PRIVATE hf_artkit Threads::Threads)
 hf_warnings(hf-art)
 
 # The fonts the art letters with, from Debian's font packages (named files, never the system's font lookup).

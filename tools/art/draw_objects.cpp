@@ -4,8 +4,10 @@
 #include "ArtWidgets.h"
 #include "FrameRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace art
 {
@@ -119,13 +121,29 @@ void drawBridge(cairo_t* cr, const FrameContext& f)
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    // A lamp on the post of each end segment, blinking over the three frames.
+    // A lamp on the post of each end segment, blinking over the three frames; along the middle, rail lamps
+    // that light one after the other on both sides.
+    auto lamp = [&](double x, double y, bool lit, const Rgba& on)
+    {
+        if (lit)
+        {
+            cairo_new_path(cr);
+            circle(cr, x, y, 6);
+            setColor(cr, withAlpha(on, 0.35));
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        circle(cr, x, y, 3.2);
+        fillFlat(cr, lit ? on : darker(on, 0.55), 1.4);
+    };
     if (piece != "middle")
     {
-        double x = piece == "left" ? 5 : w - 5;
-        cairo_new_path(cr);
-        circle(cr, x, deckTop, 3.2);
-        fillFlat(cr, frame == 1 ? ink::red : hex(0x7a2a2a), 1.4);
+        lamp(piece == "left" ? 5 : w - 5, deckTop, frame == 1, ink::red);
+    }
+    else
+    {
+        lamp(w * 0.5, deckTop, frame == 2, ink::yellow);
+        lamp(w * 0.5, deckTop + deckH, frame == 3, ink::yellow);
     }
 }
 
@@ -186,7 +204,8 @@ void drawRock(cairo_t* cr, const FrameContext& f)
     }
     else
         groundShadow(cr, cx + 3, cy + 4, r, r * 0.8, 0.35);
-    auto stone = [&](double x, double y, double rr) {
+    auto stone = [&](double x, double y, double rr)
+    {
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i)
         {
@@ -223,7 +242,8 @@ void drawMine(cairo_t* cr, const FrameContext& f)
 {
     double w = f.width, h = f.height, cx = w / 2;
     int frame = f.params.integer("frame", 1);
-    auto spiked = [&](double x, double y, double r, bool lit) {
+    auto spiked = [&](double x, double y, double r, bool lit)
+    {
         for (int i = 0; i < 8; ++i)
         {
             double a = i * M_PI / 4;
@@ -244,16 +264,31 @@ void drawMine(cairo_t* cr, const FrameContext& f)
     };
     if (f.params.str("kind") == "magnetic")
     {
-        double cy = h / 2;
-        cairo_new_path(cr);
-        circle(cr, cx, cy + 2, w * 0.38);
-        setColor(cr, withAlpha(ink::white, 0.6));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        spiked(cx, cy, w * 0.26, frame == 2);
+        double cy = h / 2, p = (frame - 1) / 3.0;
+        for (int k = 0; k < 2; ++k)
+        {
+            double q = std::fmod(p + k * 0.5, 1.0);
+            cairo_new_path(cr);
+            circle(cr, cx, cy, w * (0.28 + 0.2 * q));
+            setColor(cr, withAlpha(ink::white, 0.8 * (1 - q)));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, p * M_PI / 4);
+        spiked(0, 0, w * 0.26, frame == 2);
+        cairo_restore(cr);
+        if (frame == 2)
+        {
+            cairo_new_path(cr);
+            circle(cr, cx, cy, w * 0.16);
+            setColor(cr, withAlpha(ink::red, 0.35));
+            cairo_fill(cr);
+        }
         return;
     }
-    double sway = frame >= 3 ? std::sin((frame - 3) * M_PI / 2) * 3 : (frame == 2 ? 0.8 : 0);
+    double sway = frame >= 3 ? std::sin((frame - 3) * M_PI / 2) * 3.5 : (frame == 2 ? 2.0 : -2.0);
     groundShadow(cr, cx + 6, h * 0.82, w * 0.22, h * 0.08, 0.25);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + sway, h * 0.38);
@@ -329,10 +364,11 @@ void drawSurvivor(cairo_t* cr, const FrameContext& f)
 {
     double cx = f.width / 2.0, cy = f.height / 2.0, r = std::min(f.width, f.height) * 0.34;
     int frame = f.params.integer("frame", 1);
+    double p = (frame - 1) / 3.0;
     cairo_new_path(cr);
-    circle(cr, cx, cy, r * 1.35 + (frame - 1) * 0.6);
-    setColor(cr, withAlpha(ink::white, 0.55));
-    cairo_set_line_width(cr, 1.6);
+    circle(cr, cx, cy, r * (1.1 + 0.45 * p));
+    setColor(cr, withAlpha(ink::white, 0.75 * (1 - p)));
+    cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     cairo_new_path(cr);
     circle(cr, cx, cy, r);
@@ -347,10 +383,11 @@ void drawSurvivor(cairo_t* cr, const FrameContext& f)
         cairo_set_line_width(cr, r * 0.42);
         cairo_stroke(cr);
     }
-    double wave = (frame - 2) * 0.5;
+    // The arm sweeps from one side to the other and back: -35, 0 and +35 degrees from upright.
+    double a = (frame - 2) * 0.6;
     cairo_new_path(cr);
-    cairo_move_to(cr, cx + r * 0.2, cy - r * 0.1);
-    cairo_line_to(cr, cx + r * 0.9 + wave, cy - r * 1.1);
+    cairo_move_to(cr, cx + r * 0.1, cy - r * 0.1);
+    cairo_line_to(cr, cx + r * 0.1 + std::sin(a) * r * 1.15, cy - r * 0.1 - std::cos(a) * r * 1.15);
     setColor(cr, ink::outline);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 4.5);
@@ -358,6 +395,9 @@ void drawSurvivor(cairo_t* cr, const FrameContext& f)
     setColor(cr, hex(0xffcf9e));
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
+    cairo_new_path(cr);
+    circle(cr, cx + r * 0.1 + std::sin(a) * r * 1.2, cy - r * 0.1 - std::cos(a) * r * 1.2, 2.2);
+    fillFlat(cr, hex(0xffcf9e), 1.4);
     cairo_new_path(cr);
     circle(cr, cx, cy, r * 0.36);
     fillLit(cr, ink::orange, cy - r * 0.36, cy + r * 0.36, 1.6);
@@ -442,32 +482,55 @@ void drawCloud(cairo_t* cr, const FrameContext& f)
     cairo_path_destroy(path);
 }
 
-// A lightning bolt from a storm cloud; three frames of different bolts.
+// A lightning bolt from a storm cloud: a bold zig-zag with a glow and a branch. Frames 0 and 1 are two bright
+// strikes, frame 2 the faint afterglow between them, so the bolt flickers.
 void drawThunder(cairo_t* cr, const FrameContext& f)
 {
     double w = f.width, h = f.height;
     int frame = f.params.integer("frame", 0), n = f.params.integer("n", 0);
-    Random rnd(static_cast<uint64_t>(frame * 31 + n * 7 + 1));
-    cairo_new_path(cr);
-    double x = w * rnd.range(0.35, 0.65), y = 2;
-    cairo_move_to(cr, x, y);
-    while (y < h - 4)
+    Random rnd(static_cast<uint64_t>((frame % 2) * 31 + n * 7 + 1));
+    std::vector<std::pair<double, double>> pts;
+    double x = w * rnd.range(0.4, 0.6), y = 0;
+    pts.push_back({x, y});
+    while (y < h - 6)
     {
-        x += rnd.range(-w * 0.18, w * 0.18);
-        x = std::min(w - 4, std::max(4.0, x));
-        y += rnd.range(h * 0.1, h * 0.2);
-        cairo_line_to(cr, x, std::min(y, h - 4));
+        x = std::clamp(x + rnd.range(-w * 0.22, w * 0.22), 8.0, w - 8.0);
+        y = std::min(h - 4, y + rnd.range(h * 0.12, h * 0.2));
+        pts.push_back({x, y});
     }
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_path_t* bolt = cairo_copy_path(cr);
-    setColor(cr, withAlpha(hex(0x9fd4ff), 0.6));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    cairo_append_path(cr, bolt);
-    setColor(cr, ink::white);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_path_destroy(bolt);
+    auto path = [&](size_t from, double dx)
+    {
+        cairo_new_path(cr);
+        cairo_move_to(cr, pts[from].first, pts[from].second);
+        for (size_t i = from + 1; i < pts.size(); ++i)
+            cairo_line_to(cr, pts[i].first + dx * (i - from), pts[i].second);
+    };
+    const bool faint = frame == 2;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double branch = rnd.range(5, 8) * (rnd.range(0, 1) < 0.5 ? -1 : 1);
+    struct Stroke
+    {
+        Rgba color;
+        double width;
+    };
+    const Stroke strokes[] = {{withAlpha(hex(0x9fd4ff), faint ? 0.25 : 0.45), 14},
+                              {ink::outline, 7},
+                              {lighter(ink::yellow, 0.3), 4},
+                              {ink::white, 1.6}};
+    // Each layer for the bolt and its branch together, so no outline crosses the bright core.
+    for (const Stroke& stroke : strokes)
+    {
+        for (double dx : {0.0, branch})
+        {
+            path(dx == 0.0 ? 0 : pts.size() / 2, dx);
+            setColor(cr, stroke.color);
+            cairo_set_line_width(cr, stroke.width * (dx == 0.0 ? 1.0 : 0.6));
+            cairo_stroke(cr);
+        }
+        if (faint)
+            break;
+    }
 }
 
 // A bird from above, flapping over three frames. Params: type 0-4, frame 1-3.

@@ -33,6 +33,19 @@ void wake(cairo_t* cr, double x, double y, double len, double spread, double pha
     }
 }
 
+// Puffs of exhaust or dust drifting back from (x, y) over a loop: three puffs, each growing and fading as it goes.
+void puffs(cairo_t* cr, double x, double y, double len, double size, const Rgba& c, double phase)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        double p = std::fmod(phase + i / 3.0, 1.0);
+        cairo_new_path(cr);
+        circle(cr, x - p * len, y + std::sin((p + i) * 5.0) * size * 0.4, size * (0.5 + p));
+        setColor(cr, withAlpha(c, 0.75 * (1 - p)));
+        cairo_fill(cr);
+    }
+}
+
 void waterRing(cairo_t* cr, double cx, double cy, double rx, double ry, double phase)
 {
     cairo_save(cr);
@@ -189,9 +202,19 @@ void drawSubmarine(cairo_t* cr, const FrameContext& f)
         cairo_arc(cr, x, cy, b * 0.2, 0, 2 * M_PI);
         cairo_fill(cr);
     }
+    // The periscope, with a ripple spreading from it.
+    double px = cx + l * 0.05, py = cy - b * 0.05;
+    if (!moving)
+    {
+        cairo_new_path(cr);
+        circle(cr, px, py, 3 + ph * b * 0.5);
+        setColor(cr, withAlpha(ink::white, 0.8 * (1 - ph)));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
-    circle(cr, cx + l * 0.05, cy - b * 0.05, 2);
-    fillFlat(cr, ink::yellow, 1.2);
+    circle(cr, px, py, 2.2);
+    fillFlat(cr, ph < 0.3 ? lighter(ink::yellow, 0.5) : ink::yellow, 1.2);
 }
 
 void drawAirship(cairo_t* cr, const FrameContext& f)
@@ -227,20 +250,43 @@ void drawAirship(cairo_t* cr, const FrameContext& f)
         cairo_stroke(cr);
     }
     gloss(cr, cx - w * 0.05, cy - h * 0.14, w * 0.28, h * 0.1, 0.45);
-    // Propellers at the back, turning.
-    for (int s : {-1, 1})
+    // The gondola along the belly, its windows lit.
+    cairo_new_path(cr);
+    roundRect(cr, cx - w * 0.12, cy - h * 0.07, w * 0.26, h * 0.14, h * 0.06);
+    fillLit(cr, darker(skin, 0.45), cy - h * 0.07, cy + h * 0.07, 1.6);
+    // Two engines on pylons beside the gondola, their propellers turning.
+    for (int s2 : {-1, 1})
     {
-        double px = w * 0.2, py = cy + s * h * 0.22;
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_scale(cr, 0.35, 1.0);
-        cairo_rotate(cr, ph * M_PI + s);
+        double px = cx - w * 0.16, py = cy + s2 * h * 0.39;
         cairo_new_path(cr);
-        cairo_rectangle(cr, -1.5, -6, 3, 12);
-        setColor(cr, withAlpha(ink::outline, 0.8));
+        cairo_move_to(cr, cx - w * 0.08, cy + s2 * h * 0.2);
+        cairo_line_to(cr, px, py);
+        setColor(cr, ink::outline);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        circle(cr, px, py, h * 0.1);
+        setColor(cr, withAlpha(ink::white, 0.35));
         cairo_fill(cr);
-        cairo_restore(cr);
+        for (int blade = 0; blade < 2; ++blade)
+        {
+            double a = ph * M_PI + blade * M_PI / 2 + s2 * 0.4;
+            cairo_new_path(cr);
+            cairo_move_to(cr, px - std::cos(a) * h * 0.1, py - std::sin(a) * h * 0.1);
+            cairo_line_to(cr, px + std::cos(a) * h * 0.1, py + std::sin(a) * h * 0.1);
+            setColor(cr, ink::outline);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        circle(cr, px, py, 2.2);
+        fillFlat(cr, ink::grey, 1.2);
     }
+    // A beacon on the nose, blinking.
+    cairo_new_path(cr);
+    circle(cr, cx + w * 0.38, cy, 2.6);
+    fillFlat(cr, ph < 0.3 ? ink::red : hex(0x7a2a2a), 1.2);
 }
 
 void drawKraken(cairo_t* cr, const FrameContext& f)
@@ -255,9 +301,9 @@ void drawKraken(cairo_t* cr, const FrameContext& f)
         double wave = std::sin(ph * 2 * M_PI + i * 1.3) * (moving ? 0.5 : 0.3);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + std::cos(a) * 6, cy + std::sin(a) * 6);
-        cairo_curve_to(cr, cx + std::cos(a + wave) * 16, cy + std::sin(a + wave) * 16,
-                       cx + std::cos(a - wave) * 22, cy + std::sin(a - wave) * 22,
-                       cx + std::cos(a + wave) * w * 0.44, cy + std::sin(a + wave) * h * 0.44);
+        cairo_curve_to(cr, cx + std::cos(a + wave) * 16, cy + std::sin(a + wave) * 16, cx + std::cos(a - wave) * 22,
+                       cy + std::sin(a - wave) * 22, cx + std::cos(a + wave) * w * 0.44,
+                       cy + std::sin(a + wave) * h * 0.44);
         setColor(cr, ink::outline);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 8);
@@ -286,6 +332,7 @@ void drawTank(cairo_t* cr, const FrameContext& f)
     double w = f.width, h = f.height, cx = w * 0.46, cy = h / 2, ph = phaseOf(f.params, 3);
     bool moving = f.params.flag("moving");
     groundShadow(cr, cx + 3, cy + 4, w * 0.38, h * 0.4, 0.3);
+    puffs(cr, cx - w * 0.36, cy - h * 0.12, w * 0.2, moving ? 3.2 : 2.4, hex(0x8a8f96), ph);
     Rgba olive = hex(0x7a8a3a);
     for (int s : {-1, 1})
     {
@@ -293,72 +340,125 @@ void drawTank(cairo_t* cr, const FrameContext& f)
         cairo_new_path(cr);
         roundRect(cr, cx - w * 0.38, ty - h * 0.14, w * 0.76, h * 0.28, 3);
         fillFlat(cr, hex(0x3a3f44), 1.8);
-        // Tread marks that move while driving.
-        setColor(cr, hex(0x6b7178));
-        cairo_set_line_width(cr, 1.4);
-        double off = moving ? ph * 5 : 0;
-        for (double x = cx - w * 0.36 + std::fmod(off, 5.0); x < cx + w * 0.36; x += 5)
+        // Tread blocks that run backwards while it drives.
+        cairo_save(cr);
+        cairo_rectangle(cr, cx - w * 0.36, ty - h * 0.12, w * 0.72, h * 0.24);
+        cairo_clip(cr);
+        double step = 6, off = moving ? -ph * step : 0;
+        for (double x = cx - w * 0.36 - step + std::fmod(off + step, step); x < cx + w * 0.36; x += step)
         {
             cairo_new_path(cr);
-            cairo_move_to(cr, x, ty - h * 0.11);
-            cairo_line_to(cr, x, ty + h * 0.11);
-            cairo_stroke(cr);
+            cairo_rectangle(cr, x, ty - h * 0.11, step * 0.45, h * 0.22);
+            setColor(cr, hex(0x7b828a));
+            cairo_fill(cr);
         }
+        cairo_restore(cr);
     }
     cairo_new_path(cr);
     roundRect(cr, cx - w * 0.33, cy - h * 0.24, w * 0.66, h * 0.48, 4);
     fillLit(cr, olive, cy - h * 0.24, cy + h * 0.24, kOutline);
-    turret(cr, cx, cy, h * 0.2, w * 0.54, darker(olive, 0.1));
+    // At rest the turret scans from side to side.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, moving ? 0 : std::sin(ph * 2 * M_PI) * 0.35);
+    turret(cr, 0, 0, h * 0.2, w * 0.54, darker(olive, 0.1));
+    cairo_restore(cr);
 }
 
 void drawJeep(cairo_t* cr, const FrameContext& f)
 {
-    double w = f.width, h = f.height, cx = w / 2, cy = h / 2, ph = phaseOf(f.params, 3);
+    // The jeep fills the front of the frame; the back of it is room for its dust and exhaust.
+    double h = f.height, w = std::min(static_cast<double>(f.width), h * 1.6), cx = f.width - w / 2 - 1, cy = h / 2;
+    double ph = phaseOf(f.params, 3);
     bool moving = f.params.flag("moving");
     groundShadow(cr, cx + 2, cy + 3, w * 0.42, h * 0.42, 0.3);
+    if (moving)
+    {
+        puffs(cr, cx - w * 0.48, cy - h * 0.3, f.width - w - 2, 2.8, hex(0xd8c49a), ph);
+        puffs(cr, cx - w * 0.48, cy + h * 0.3, f.width - w - 2, 2.8, hex(0xd8c49a), std::fmod(ph + 0.5, 1.0));
+    }
+    else
+    {
+        puffs(cr, cx - w * 0.46, cy + h * 0.2, (f.width - w) * 0.8, 2.0, hex(0x9aa0a8), ph);
+    }
     for (int sx : {-1, 1})
         for (int sy : {-1, 1})
         {
             cairo_new_path(cr);
             roundRect(cr, cx + sx * w * 0.27 - 4, cy + sy * h * 0.38 - 2.5, 8, 5, 2);
             fillFlat(cr, hex(0x2a2f36), 1.2);
+            // Wheel treads that turn while it drives.
+            if (moving)
+            {
+                double tx = cx + sx * w * 0.27 - 3 + ph * 6;
+                cairo_new_path(cr);
+                cairo_move_to(cr, tx, cy + sy * h * 0.38 - 2);
+                cairo_line_to(cr, tx, cy + sy * h * 0.38 + 2);
+                setColor(cr, hex(0x7b828a));
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+            }
         }
-    double bounce = moving ? std::sin(ph * 2 * M_PI) * 0.6 : 0;
+    double bounce = moving ? std::sin(ph * 2 * M_PI) * 0.8 : 0;
     cairo_new_path(cr);
     roundRect(cr, cx - w * 0.42, cy - h * 0.34 + bounce, w * 0.84, h * 0.68, 4);
-    fillLit(cr, hex(0x8a9a4a), cy - h * 0.34, cy + h * 0.34, kOutline);
+    fillLit(cr, hex(0xc9a55a), cy - h * 0.34, cy + h * 0.34, kOutline);
     cairo_new_path(cr);
     cairo_rectangle(cr, cx + w * 0.06, cy - h * 0.26 + bounce, w * 0.1, h * 0.52);
     fillFlat(cr, hex(0x4fd3ff), 1.4);
     cairo_new_path(cr);
     circle(cr, cx - w * 0.12, cy + bounce, h * 0.16);
-    fillLit(cr, hex(0x5a6a2a), cy - h * 0.16, cy + h * 0.16, 1.6);
+    fillLit(cr, hex(0x7a5a2a), cy - h * 0.16, cy + h * 0.16, 1.6);
 }
 
 void drawSoldier(cairo_t* cr, const FrameContext& f)
 {
-    double w = f.width, h = f.height, cx = w / 2, cy = h / 2;
+    double w = f.width, h = f.height, cx = w * 0.45, cy = h / 2;
     int frame = f.params.integer("frame", 1);
     bool firing = frame >= 3;
-    groundShadow(cr, cx + 1.5, cy + 2, w * 0.4, h * 0.35, 0.3);
+    double r = h * 0.27;
+    groundShadow(cr, cx + 2, cy + 3, r * 1.5, r * 1.2, 0.3);
+    // Khaki, not green: the soldier must stand out on grass as on rock and snow.
+    Rgba uniform = hex(0xb8955a);
+    // Shoulders and arms, then the rifle pointing right.
+    double recoil = firing && frame == 4 ? -1.5 : 0;
     cairo_new_path(cr);
-    cairo_rectangle(cr, cx, cy + 1.5, w * 0.42, 2.2);
+    cairo_rectangle(cr, cx + recoil, cy + r * 0.3, w * 0.48, 2.6);
     fillFlat(cr, hex(0x2a2f36), 1);
     if (firing && frame == 3)
     {
         cairo_new_path(cr);
-        star(cr, cx + w * 0.45, cy + 2.6, 3.2, 1.4, 5);
-        setColor(cr, ink::yellow);
-        cairo_fill(cr);
+        star(cr, cx + w * 0.52, cy + r * 0.3 + 1.3, 4.5, 1.8, 6);
+        fillFlat(cr, ink::yellow, 1);
     }
-    double bob = (!firing && frame == 2) ? 0.6 : 0;
     cairo_new_path(cr);
-    circle(cr, cx - 1, cy - bob, w * 0.28);
-    fillLit(cr, hex(0x6f8f3a), cy - w * 0.28, cy + w * 0.28, 1.6);
+    cairo_save(cr);
+    cairo_translate(cr, cx - 1, cy);
+    cairo_scale(cr, 0.75, 1.0);
+    cairo_arc(cr, 0, 0, r * 1.45, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillLit(cr, darker(uniform, 0.15), cy - r * 1.45, cy + r * 1.45, 1.6);
+    if (!firing)
+    {
+        // At rest one arm waves: up on frame 2, down on frame 1.
+        double ax = cx - 1, ay = cy - r * 1.2;
+        double tipX = frame == 2 ? ax + 3 : ax + 5, tipY = frame == 2 ? ay - r * 1.2 : ay - r * 0.2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, tipX, tipY);
+        setColor(cr, ink::outline);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 3.6);
+        cairo_stroke_preserve(cr);
+        setColor(cr, uniform);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+    }
+    // The helmet from above.
     cairo_new_path(cr);
-    circle(cr, cx - 1, cy - bob, w * 0.14);
-    setColor(cr, withAlpha(hex(0x4a5a30), 0.9));
-    cairo_fill(cr);
+    circle(cr, cx - 1, cy, r);
+    fillLit(cr, uniform, cy - r, cy + r, 1.6);
+    gloss(cr, cx - 2, cy - r * 0.4, r * 0.5, r * 0.3, 0.4);
 }
 
 void drawJet(cairo_t* cr, const FrameContext& f)
@@ -368,9 +468,12 @@ void drawJet(cairo_t* cr, const FrameContext& f)
     groundShadow(cr, cx + 8, cy + 10, w * 0.35, h * 0.3, 0.2);
     Rgba grey = hex(0x8d99ab);
     cairo_save(cr);
-    cairo_translate(cr, cx, cy);
+    // Shifted forward and a little smaller, so the afterburner has room behind it in the frame.
+    cairo_translate(cr, cx + 6, cy);
+    cairo_scale(cr, 0.88, 0.88);
     // Drawn nose to the right.
-    auto poly = [&](std::initializer_list<std::pair<double, double>> pts, bool mirror) {
+    auto poly = [&](std::initializer_list<std::pair<double, double>> pts, bool mirror)
+    {
         cairo_new_sub_path(cr);
         bool first = true;
         for (const auto& [x, y] : pts)
@@ -389,13 +492,40 @@ void drawJet(cairo_t* cr, const FrameContext& f)
     poly({{-18, 2}, {-25, 9}, {-27, 9}, {-24, 2}}, false);
     poly({{-18, 2}, {-25, 9}, {-27, 9}, {-24, 2}}, true);
     fillLit(cr, darker(grey, 0.1), -18, 18, kOutline);
-    double len = 6 + 3 * (frame % 3);
+    const double flicker[] = {1.0, 0.55, 0.8};
+    bool moving = frame >= 4;
+    double len = (moving ? 14 : 8) * flicker[(frame - 1) % 3];
+    if (moving)
+    {
+        // Speed lines streaming off the wings.
+        setColor(cr, withAlpha(ink::white, 0.7));
+        cairo_set_line_width(cr, 1.4);
+        for (int i = 0; i < 3; ++i)
+        {
+            double y = (i - 1) * 11.0, x0 = -20 - std::fmod(frame * 7.0 + i * 5.0, 10.0);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0, y);
+            cairo_line_to(cr, x0 - 8, y);
+            cairo_stroke(cr);
+        }
+    }
     cairo_new_path(cr);
-    cairo_move_to(cr, -26, -2.5);
+    circle(cr, -27, 0, 3 + len * 0.3);
+    setColor(cr, withAlpha(ink::orange, 0.35));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -26, -3);
     cairo_line_to(cr, -26 - len, 0);
-    cairo_line_to(cr, -26, 2.5);
+    cairo_line_to(cr, -26, 3);
     cairo_close_path(cr);
     setColor(cr, ink::orange);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -26, -1.5);
+    cairo_line_to(cr, -26 - len * 0.55, 0);
+    cairo_line_to(cr, -26, 1.5);
+    cairo_close_path(cr);
+    setColor(cr, ink::yellow);
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, 28, 0);
@@ -540,7 +670,8 @@ void drawRocket(cairo_t* cr, const FrameContext& f)
     double w = f.width, h = f.height, cy = h / 2;
     std::string part = f.params.str("part", "launcher");
     int frame = f.params.integer("frame", 1);
-    auto rocketBody = [&](double x0, double len, double d) {
+    auto rocketBody = [&](double x0, double len, double d)
+    {
         cairo_new_path(cr);
         cairo_move_to(cr, x0 + len, cy);
         cairo_line_to(cr, x0 + len - d * 1.2, cy - d / 2);
@@ -565,7 +696,8 @@ void drawRocket(cairo_t* cr, const FrameContext& f)
             fillFlat(cr, ink::red, 1.2);
         }
     };
-    auto exhaust = [&](double x, double len) {
+    auto exhaust = [&](double x, double len)
+    {
         cairo_new_path(cr);
         cairo_move_to(cr, x, cy - 3);
         cairo_line_to(cr, x - len, cy);
@@ -583,8 +715,10 @@ void drawRocket(cairo_t* cr, const FrameContext& f)
     };
     if (part == "rocket")
     {
-        if (frame > 1)
-            exhaust(w * 0.25, w * 0.22 + frame * 2);
+        const double flicker[] = {1.0, 0.6, 1.3};
+        double ph = ((frame - 1) % 3) / 3.0;
+        puffs(cr, w * 0.12, cy, w * 0.14, 2.2, hex(0xb8bcc4), ph);
+        exhaust(w * 0.25, w * 0.2 * flicker[(frame - 1) % 3]);
         rocketBody(w * 0.25, w * 0.7, h * 0.34);
         return;
     }

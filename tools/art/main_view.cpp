@@ -1,7 +1,7 @@
 // hf-view: renders what the asset build made to a PNG, for looking at it. --crop x,y,w,h keeps a part of
-// the output (in output pixels).
+// the output (in output pixels); --bg RRGGBB shows frames on that colour instead of a checkerboard.
 //   hf-view [--assets DIR] [--scale N] frame <name> <out.png>   one sheet frame at its source size (or an image)
-//   hf-view [--assets DIR] [--scale N] frames <prefix> <out.png> every frame whose name starts with prefix
+//   hf-view [--assets DIR] [--scale N] frames <prefix> <out.png> every frame or image file starting with prefix
 //   hf-view [--assets DIR] [--scale N] sheet <out.png>          the whole sheet on a checkerboard, frames outlined
 //   hf-view [--assets DIR] [--scale N] tiles <out.png> [first last]   the tile set with a grid and the ids
 //   hf-view [--assets DIR] [--scale N] map <file.tmx> ... <out.png>   fragments with their objects marked, stacked
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ int fail(const std::string& message)
     return 1;
 }
 
+// A solid background colour (--bg RRGGBB) in place of the checkerboard, to judge frames on the river's water.
+int gBackground = -1;
+
 // Scales by a whole factor with nearest pixels, over a checkerboard so that transparency shows.
 art::Image present(const art::Image& src, int scale, bool checker)
 {
@@ -53,7 +57,11 @@ art::Image present(const art::Image& src, int scale, bool checker)
             uint8_t bg = checker ? (((x / 8) + (y / 8)) % 2 ? 200 : 240) : 0;
             double a = s[3] / 255.0;
             for (int c = 0; c < 3; ++c)
-                d[c] = static_cast<uint8_t>(s[c] * a + bg * (1 - a) + 0.5);
+            {
+                const uint8_t under =
+                    checker && gBackground >= 0 ? static_cast<uint8_t>((gBackground >> (16 - 8 * c)) & 0xff) : bg;
+                d[c] = static_cast<uint8_t>(s[c] * a + under * (1 - a) + 0.5);
+            }
             d[3] = checker ? 255 : s[3];
         }
     return out;
@@ -96,7 +104,8 @@ int viewFrame(const std::string& name, const std::string& out)
 
 void outline(art::Image& img, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b)
 {
-    auto put = [&](int px, int py) {
+    auto put = [&](int px, int py)
+    {
         if (px < 0 || py < 0 || px >= img.width || py >= img.height)
             return;
         uint8_t* p = img.at(px, py);
@@ -117,35 +126,60 @@ void outline(art::Image& img, int x, int y, int w, int h, uint8_t r, uint8_t g, 
     }
 }
 
-// Every frame whose name starts with `prefix`, at its source size, in rows of eight, in name order.
+// Every sheet frame and every image file whose name starts with `prefix`, at its source size, in name order,
+// as many to a row as fit about 1800 pixels (at most eight).
 int viewFrames(const std::string& prefix, const std::string& out)
 {
     std::vector<art::PlistFrame> frames;
     art::Image sheet;
     std::string error;
-    if (!loadSheet(frames, sheet, error))
-        return fail(error);
-    std::vector<const art::PlistFrame*> chosen;
-    int cellW = 1, cellH = 1;
-    for (const art::PlistFrame& f : frames)
-        if (f.name.compare(0, prefix.size(), prefix) == 0)
-        {
-            chosen.push_back(&f);
-            cellW = std::max(cellW, static_cast<int>(std::ceil(f.sourceW)));
-            cellH = std::max(cellH, static_cast<int>(std::ceil(f.sourceH)));
-        }
-    if (chosen.empty())
-        return fail("no frame starts with '" + prefix + "'");
-    const int perRow = 8, gap = 4;
-    int rows = (static_cast<int>(chosen.size()) + perRow - 1) / perRow;
-    int cols = std::min(perRow, static_cast<int>(chosen.size()));
-    art::Image all(cols * (cellW + gap), rows * (cellH + gap));
-    for (size_t i = 0; i < chosen.size(); ++i)
+    const bool haveSheet = loadSheet(frames, sheet, error);
+    struct Cell
     {
-        const art::PlistFrame& f = *chosen[i];
+        std::string name;
+        art::Image image;
+    };
+    std::vector<Cell> cells;
+    int cellW = 1, cellH = 1;
+    if (haveSheet)
+        for (const art::PlistFrame& f : frames)
+            if (f.name.compare(0, prefix.size(), prefix) == 0)
+            {
+                art::Image src(f.sourceW, f.sourceH);
+                art::blit(src, art::crop(sheet, f.x, f.y, f.w, f.h), f.srcX, f.srcY);
+                cells.push_back({f.name, std::move(src)});
+            }
+    // Image files of their own (the story panels, the loader's pictures) under the prefix's folder.
+    std::error_code ec;
+    const std::filesystem::path root(gAssets);
+    const std::filesystem::path folder = (root / prefix).parent_path();
+    if (std::filesystem::is_directory(folder, ec))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        {
+            const std::string name = entry.path().lexically_relative(root).generic_string();
+            if (entry.is_regular_file() && entry.path().extension() == ".png" &&
+                name.compare(0, prefix.size(), prefix) == 0 && name != "gfx/sheets/main_sheet.png")
+                if (art::Image img = art::readPng(entry.path().string()); !img.empty())
+                    cells.push_back({name, std::move(img)});
+        }
+    if (cells.empty())
+        return fail("no frame starts with '" + prefix + "'" + (haveSheet ? "" : " (" + error + ")"));
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.name < b.name; });
+    for (const Cell& c : cells)
+    {
+        cellW = std::max(cellW, c.image.width);
+        cellH = std::max(cellH, c.image.height);
+    }
+    const int gap = 4;
+    const int perRow = std::clamp(1800 / (cellW + gap), 1, 8);
+    int rows = (static_cast<int>(cells.size()) + perRow - 1) / perRow;
+    int cols = std::min(perRow, static_cast<int>(cells.size()));
+    art::Image all(cols * (cellW + gap), rows * (cellH + gap));
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const art::Image& img = cells[i].image;
         int x = static_cast<int>(i % perRow) * (cellW + gap), y = static_cast<int>(i / perRow) * (cellH + gap);
-        art::blit(all, art::crop(sheet, f.x, f.y, f.w, f.h), x + (cellW - f.sourceW) / 2 + f.srcX,
-                  y + (cellH - f.sourceH) / 2 + f.srcY);
+        art::blit(all, img, x + (cellW - img.width) / 2, y + (cellH - img.height) / 2);
     }
     return save(out, present(all, gScale, true)) ? 0 : fail("cannot write " + out);
 }
@@ -359,7 +393,6 @@ int viewMaps(const std::vector<std::string>& files, const std::string& out)
     return save(out, present(all, gScale, false)) ? 0 : fail("cannot write " + out);
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -377,6 +410,8 @@ int main(int argc, char** argv)
             gAssets = argv[++i];
         else if (a == "--crop" && i + 1 < argc)
             std::sscanf(argv[++i], "%d,%d,%d,%d", &gCrop[0], &gCrop[1], &gCrop[2], &gCrop[3]);
+        else if (a == "--bg" && i + 1 < argc)
+            gBackground = static_cast<int>(std::strtol(argv[++i], nullptr, 16));
         else if (a == "--scale" && i + 1 < argc)
             gScale = std::clamp(std::atoi(argv[++i]), 1, 16);
         else
