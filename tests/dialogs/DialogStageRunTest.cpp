@@ -2,8 +2,8 @@
 // screens) with a stage played to its end: the game's own events end the mission, its result dialog comes up,
 // and its buttons, tapped, go on to the next mission, pay a continue, or leave for the main menu.
 //
-// The play screens of the stage are still stand-ins, so the events that their map would send (shots, bridges
-// destroyed, crashes, leaving the map's end) are sent through the controller as the map sends them.
+// The run stays short: the events that the stage's map would send as it is flown (shots, bridges destroyed,
+// crashes, leaving the map's end) are sent through the controller, as the map's rules send them.
 #include "CustomEventType.h"
 #include "DialogsFixture.h"
 #include "DialogView.h"
