@@ -4,8 +4,19 @@
 
 #include "DialogView.h"
 #include "DialogViewState.h"
+#include "Game.h"
 #include "GameApp.h"
+#include "MissionView.h"
+#include "CampaignView.h"
+#include "Player.h"
 #include "ScreenFactory.h"
+#include "StatisticsStorage.h"
+#include "Storage.h"
+#include "StorageConfig.h"
+#include "StorageHighscore.h"
+#include "StoragePlay.h"
+#include "ViewStateMainMenu.h"
+#include "WalletManager.h"
 #include "ViewStateIntro.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
@@ -15,9 +26,12 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
+#include "engine/ui/Button.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -27,11 +41,21 @@ using namespace engine;
 namespace
 {
 
+void freshStores()
+{
+    StorageConfig::destroyInstance();
+    Storage::destroyInstance();
+    StoragePlay::destroyInstance();
+    StorageHighscore::destroyInstance();
+    StatisticsStorage::destroyInstance();
+}
+
 class LaunchRunTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        freshStores();
         m_root = std::filesystem::temp_directory_path() / ("hf_screens_launch_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
@@ -53,6 +77,7 @@ protected:
         }
         m_recorder.reset();
         Director::destroyInstance();
+        freshStores(); // the next launch is a first one again
         AutoreleasePool::getInstance().clear();
         FileUtils::getInstance()->reset();
         std::error_code ignored;
@@ -115,6 +140,30 @@ protected:
         ASSERT_NE(loading->getNextView(), nullptr);
         EXPECT_EQ(current(), loading->getNextView());
         runFor(1.0f);
+    }
+
+    /// Taps the button `name` of the dialog on top; false when there is none such.
+    bool tapDialog(const std::string& name)
+    {
+        auto* dialog = dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
+        Node* button = dialog ? findNamed(dialog->getDialogView(), name) : nullptr;
+        if (!button)
+            return false;
+        tapCentreOf(button);
+        return true;
+    }
+
+    void pressBack() { m_app->getViewStateManager()->handleKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr); }
+
+    /// The privacy notice accepted by a tap on its button.
+    void acceptPrivacy()
+    {
+        RefPtr<ViewStatePrivacy> privacy(dynamic_cast<ViewStatePrivacy*>(current()));
+        ASSERT_NE(privacy, nullptr);
+        runFor(3.6f);
+        ASSERT_NE(privacy->getDialog(), nullptr);
+        tapCentreOf(privacy->getDialog()->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON));
+        ASSERT_EQ(controller()->getCurrentState(), State::Loader);
     }
 
     std::filesystem::path m_root;
@@ -191,4 +240,71 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
         m_recorder->only("state"),
         (std::vector<std::string>{"state 2", "state 12", "state 14", "state 3", "state 15", "state 4", "state 14",
                                   "state 3", "state 16", "state 5", "state 18", "state 13", "state 14", "state 3"}));
+}
+
+TEST_F(LaunchRunTest, FreshInstallTakesTheRewardOnceAndFliesAMissionThroughTheTutorialQuestion)
+{
+    m_app = std::make_unique<GameApp>();
+    m_app->setViewFactory(&ScreenFactory::createView);
+    ASSERT_TRUE(m_app->applicationDidFinishLaunching());
+    acceptPrivacy();
+    ASSERT_TRUE(runUntil(State::MainMenu, 40.0f));
+    m_recorder = std::make_unique<Recorder>(controller());
+    controller()->addListener(m_recorder.get());
+
+    // The daily reward comes up over the new menu; its OK takes the coins.
+    runFor(1.5f);
+    ASSERT_EQ(controller()->getCurrentState(), State::Reward);
+    const float coins = controller()->getGame()->getWalletManager()->getCoins();
+    ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
+    runFor(1.0f);
+    ASSERT_EQ(controller()->getCurrentState(), State::MainMenu);
+    EXPECT_GT(controller()->getGame()->getWalletManager()->getCoins(), coins);
+
+    // Campaigns, then the first mission: a fresh install asks about the tutorial first.
+    auto* menu = dynamic_cast<ViewStateMainMenu*>(current());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isFocused());
+    tapCentreOf(menu->getButtonCampaign());
+    runFor(1.0f);
+    ASSERT_EQ(menu->getCurrentScreen(), ViewStateMainMenu::ScreenType::Campaigns);
+    ASSERT_FALSE(menu->getCampaignViews().empty());
+    tapCentreOf(menu->getCampaignViews().front());
+    runFor(1.0f);
+    ASSERT_EQ(menu->getCurrentScreen(), ViewStateMainMenu::ScreenType::Missions);
+    ASSERT_FALSE(menu->getMissionViews().empty());
+    tapCentreOf(menu->getMissionViews().front());
+    ASSERT_EQ(controller()->getCurrentState(), State::TutorialQuestion);
+    runFor(1.0f);
+    // No tutorial now: the mission itself, through its loading screen.
+    ASSERT_TRUE(tapDialog(DialogView::kButtonCancel));
+    ASSERT_TRUE(runUntil(State::LoadingPlayStage, 2.0f));
+    ASSERT_TRUE(runUntil(State::PlayStage, 15.0f));
+    EXPECT_TRUE(controller()->getGame()->isStageMode());
+    EXPECT_EQ(controller()->getGame()->getPlayer()->getCurrentMissionId(), 0);
+    runFor(1.5f);
+    // The mission's briefing, where the play screen gives one; then a touch starts the flight.
+    if (controller()->getCurrentState() == State::MissionInfo)
+    {
+        ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
+        runFor(1.0f);
+    }
+    ASSERT_EQ(controller()->getCurrentState(), State::PlayStage);
+    controller()->getGame()->startGame();
+    runFor(2.0f);
+
+    // The back key asks to stop; its OK leads home through the loading screen, with no second reward.
+    pressBack();
+    ASSERT_TRUE(runUntil(State::ConfirmStopGame, 2.0f));
+    runFor(1.0f);
+    ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
+    ASSERT_TRUE(runUntil(State::LoadingMainMenu, 3.0f));
+    ASSERT_TRUE(runUntil(State::MainMenu, 15.0f));
+    runFor(2.0f);
+    EXPECT_EQ(controller()->getCurrentState(), State::MainMenu);
+    const std::vector<std::string> states = m_recorder->only("state");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "state 3"), 1) << "back on the main menu once";
+    auto* home = dynamic_cast<ViewStateMainMenu*>(current());
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isFocused()) << "no dialog over the menu: the reward was taken today";
 }
