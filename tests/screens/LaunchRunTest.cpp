@@ -248,7 +248,11 @@ TEST_F(LaunchRunTest, FreshInstallTakesTheRewardOnceAndFliesAMissionThroughTheTu
     m_app->setViewFactory(&ScreenFactory::createView);
     ASSERT_TRUE(m_app->applicationDidFinishLaunching());
     acceptPrivacy();
-    ASSERT_TRUE(runUntil(State::MainMenu, 40.0f));
+    // A first launch tells the story; the player skips it with the back key.
+    ASSERT_TRUE(runUntil(State::Intro, 15.0f));
+    runFor(1.0f);
+    pressBack();
+    ASSERT_TRUE(runUntil(State::MainMenu, 15.0f));
     m_recorder = std::make_unique<Recorder>(controller());
     controller()->addListener(m_recorder.get());
 
