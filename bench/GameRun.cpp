@@ -1,6 +1,8 @@
 #include "GameRun.h"
 
 #include "GameApp.h"
+#include "DialogView.h"
+#include "DialogViewState.h"
 #include "GameController.h"
 #include "ScreenFactory.h"
 #include "ViewStateManager.h"
@@ -13,12 +15,37 @@
 #include "engine/GLView.h"
 
 #include <chrono>
+#include <fstream>
 #include <unistd.h>
 
 namespace bench
 {
 
 using namespace engine;
+
+namespace
+{
+
+Node* findNamed(Node* root, const std::string& name)
+{
+    if (!root || root->getName() == name)
+        return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// A finger down and up on the middle of `node`.
+void tapCentreOf(Node* node)
+{
+    const Size size = node->getContentSize();
+    const Vec2 at = node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+}
+
+} // namespace
 
 GameRun::GameRun() = default;
 
@@ -53,6 +80,11 @@ bool GameRun::launch(int width, int height, std::string& why)
         why = std::string("no built assets in ") + HF_BENCH_ASSETS;
         return false;
     }
+    // A player who has switched the intro off: the launch goes from the privacy notice through the loader to the
+    // main menu.
+    std::ofstream(_root / "UserConfig.dat")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>prefIntroOnLaunch</key><false/></dict></plist>\n";
     FileUtils::getInstance()->reset();
     FileUtils::getInstance()->setWritablePath(_root.string() + "/");
     FileUtils::getInstance()->setSearchPaths({HF_BENCH_ASSETS});
@@ -77,12 +109,7 @@ bool GameRun::launch(int width, int height, std::string& why)
         Node* dialog = privacy ? privacy->getDialog() : nullptr;
         Node* accept = dialog ? dialog->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON) : nullptr;
         if (accept && i % 30 == 29)
-        {
-            const Size size = accept->getContentSize();
-            const Vec2 at = accept->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-            director->getEventDispatcher()->dispatchTouchBegan(1, at);
-            director->getEventDispatcher()->dispatchTouchEnded(1, at);
-        }
+            tapCentreOf(accept);
     }
     if (controller()->getCurrentState() != State::Loader)
     {
@@ -103,6 +130,26 @@ bool GameRun::runUntil(State state, float seconds)
         step();
     }
     return controller()->getCurrentState() == state;
+}
+
+bool GameRun::reachMainMenu(float seconds)
+{
+    // The menu counts as up once it has stayed two seconds: the reward comes in over it a moment after it.
+    int menuFrames = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+    {
+        const State state = controller()->getCurrentState();
+        menuFrames = state == State::MainMenu ? menuFrames + 1 : 0;
+        if (menuFrames >= 120)
+            return true;
+        // The daily reward of a first launch: its button is tapped once it has come in.
+        auto* dialog = dynamic_cast<DialogViewState*>(_app->getViewStateManager()->getCurrentView());
+        Node* ok = state == State::Reward && dialog ? findNamed(dialog->getDialogView(), DialogView::kButtonOk) : nullptr;
+        if (ok && i % 30 == 29)
+            tapCentreOf(ok);
+        step();
+    }
+    return controller()->getCurrentState() == State::MainMenu;
 }
 
 void GameRun::runFor(float seconds)

@@ -24,9 +24,12 @@ public:
     GameRun();
     ~GameRun() override;
 
-    /// Starts the game in a `width` x `height` pixel frame drawn at those pixels, and accepts the privacy
-    /// notice of the first launch. False, with `why`, when it cannot.
+    /// Starts the game in a `width` x `height` pixel frame drawn at those pixels, for a player who has switched
+    /// the intro off, and accepts the privacy notice of the first launch. False, with `why`, when it cannot.
     bool launch(int width, int height, std::string& why);
+    /// Runs frames until the main menu has been up for two seconds (through the loading screen), taking the
+    /// daily reward a first launch offers over it; false when `seconds` pass first.
+    bool reachMainMenu(float seconds);
     /// Runs frames without drawing them until the game is in `state`; false when `seconds` pass first.
     bool runUntil(State state, float seconds);
     /// Runs frames without drawing them.

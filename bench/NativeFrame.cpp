@@ -18,7 +18,7 @@ std::unique_ptr<GameFrame> makeNativeFrame(std::string& why)
     auto run = std::make_unique<GameRun>();
     if (!run->launch(1080, 1920, why))
         return nullptr;
-    if (!run->runUntil(State::LoadingMainMenu, 60.0f) || !run->runUntil(State::MainMenu, 10.0f))
+    if (!run->reachMainMenu(60.0f))
     {
         why = "the main menu did not come up";
         return nullptr;
@@ -35,7 +35,7 @@ bool timeLaunch(std::vector<double>& frameMs, std::string& why)
     run.timeEveryFrame(&frameMs);
     if (!run.launch(1080, 1920, why))
         return false;
-    if (!run.runUntil(State::LoadingMainMenu, 60.0f) || !run.runUntil(State::MainMenu, 10.0f))
+    if (!run.reachMainMenu(60.0f))
     {
         why = "the main menu did not come up";
         return false;
