@@ -91,6 +91,10 @@ public:
     void showScreen(ScreenType target);
     ScreenType getCurrentScreen() const { return m_currentScreen; }
 
+    /// Stacks a help section's labels 10 apart, the column centred on the section's origin, and gives the
+    /// section the column's height.
+    static void positionSection(engine::Node* section);
+
     /// The statistics button of the settings page: click, then the statistics page. Does not test the focus.
     void statisticsCallback(engine::Ref* sender);
 
@@ -245,7 +249,6 @@ private:
     engine::Node* getSectionAbout(const engine::Rect& rect) const;
     engine::Node* createSection(const engine::Rect& rect, const char* titleKey,
                                 const std::vector<std::string>& textKeys) const;
-    static void positionSection(engine::Node* section);
 
     // Settings and statistics pages (ViewStateMainMenuSettings.cpp).
     void initScreenSettings();

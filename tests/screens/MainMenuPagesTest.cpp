@@ -27,6 +27,8 @@
 #include "platform/DesktopActivity.h"
 
 #include "engine/Director.h"
+#include "engine/Application.h"
+#include "engine/Label.h"
 #include "engine/EventDispatcher.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/CheckBox.h"
@@ -549,4 +551,94 @@ TEST_F(MainMenuPagesTest, StatisticsPageShowsTheStoredCountersAsTheMenuWasBuilt)
     walkTo(Page::Statistics);
     EXPECT_NEAR(m_menu->getScroll(Page::Statistics)->getPositionY(), m_menu->getScroll(Page::Settings)->getPositionY(),
                 1e-3f);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Help
+
+TEST_F(MainMenuPagesTest, HelpPageStacksItsFourSectionsInBothLanguages)
+{
+    const char* keys[][6] = {
+        {"IDS_HELP_INTRODUCTION_TITLE", "IDS_HELP_INTRODUCTION_TEXT_1", "IDS_HELP_INTRODUCTION_TEXT_2",
+         "IDS_HELP_INTRODUCTION_TEXT_3"},
+        {"IDS_HELP_ENEMIES_TITLE", "IDS_HELP_ENEMIES_TEXT_1", "IDS_HELP_ENEMIES_TEXT_2", "IDS_HELP_ENEMIES_TEXT_3",
+         "IDS_HELP_ENEMIES_TEXT_4", "IDS_HELP_ENEMIES_TEXT_5"},
+        {"IDS_HELP_MISSION_TITLE", "IDS_HELP_MISSION_TEXT_1", "IDS_HELP_MISSION_TEXT_2", "IDS_HELP_MISSION_TEXT_3",
+         "IDS_HELP_MISSION_TEXT_4", "IDS_HELP_MISSION_TEXT_5"},
+        {"IDS_HELP_ABOUT_TITLE", "IDS_HELP_ABOUT_TEXT_1"},
+    };
+    const size_t counts[] = {4, 6, 6, 2};
+    std::vector<std::string> firstTitles;
+    loadAll();
+    for (LanguageType language : {LanguageType::ENGLISH, LanguageType::POLISH})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageManager* texts = m_controller->getLanguageManager();
+        texts->initForLanguage(language);
+        if (m_menu)
+            m_host->removeAllViews();
+        ASSERT_NE(openMenu(), nullptr);
+        ui::ScrollView* scroll = m_menu->getScroll(Page::Help);
+        const float vw = scroll->getContentSize().width;
+        const std::vector<Node*>& sections = scroll->getInnerContainer()->getChildren();
+        ASSERT_EQ(sections.size(), 4u);
+        firstTitles.push_back(static_cast<const Label*>(sections[0]->getChildren().at(0))->getString());
+        float y = innerHeight(scroll) - 20.0f;
+        float total = 20.0f;
+        for (size_t s = 0; s < 4; ++s)
+        {
+            const Node* section = sections[s];
+            ASSERT_EQ(section->getChildrenCount(), counts[s]);
+            // Labels in key order, each wrapped within 95 % of the width, 10 apart, the column centred.
+            float column = 10.0f;
+            for (const Node* label : section->getChildren())
+                column += label->getContentSize().height + 10.0f;
+            EXPECT_NEAR(section->getContentSize().height, column, 1e-2f);
+            float top = 0.5f * column - 10.0f;
+            for (size_t l = 0; l < counts[s]; ++l)
+            {
+                auto* label = static_cast<const Label*>(section->getChildren()[l]);
+                const std::string text = texts->getString(keys[s][l]);
+                EXPECT_FALSE(text.empty()) << keys[s][l];
+                EXPECT_NE(text, keys[s][l]) << "the language file has it";
+                EXPECT_EQ(label->getString(), text);
+                EXPECT_LE(label->getContentSize().width, 0.95f * vw + 0.5f);
+                EXPECT_NEAR(label->getPositionY(), top - 0.5f * label->getContentSize().height, 1e-2f);
+                top -= label->getContentSize().height + 10.0f;
+            }
+            const float h = section->getContentSize().height;
+            EXPECT_NEAR(section->getPositionY(), y - 0.5f * h, 1e-2f) << "section " << s;
+            EXPECT_NEAR(section->getPositionX(), 0.5f * vw, 1e-3f);
+            y -= h + 20.0f;
+            total += h + 20.0f;
+        }
+        EXPECT_NEAR(innerHeight(scroll), std::max(viewHeight(scroll), total), 1e-2f);
+        // The long texts wrap: the column is taller than the view, and the page opens at its top.
+        EXPECT_GT(total, viewHeight(scroll));
+        EXPECT_NEAR(scroll->getInnerContainerPosition().y, viewHeight(scroll) - innerHeight(scroll), 1e-3f);
+    }
+    EXPECT_NE(firstTitles.front(), firstTitles.back()) << "each language has its own help";
+}
+
+TEST_F(MainMenuPagesTest, EmptyHelpTextKeepsItsGap)
+{
+    RefPtr<Node> section(Node::create());
+    section->setContentSize(Size(400, 300));
+    for (const char* text : {"Title", "", "A text"})
+    {
+        Label* label = Label::createWithTTF(text, ViewStateMainMenu::kMenuFont, 18.0f, Size(380, 0),
+                                            TextHAlignment::LEFT, TextVAlignment::TOP);
+        ASSERT_NE(label, nullptr);
+        section->addChild(label);
+    }
+    ViewStateMainMenu::positionSection(section.get());
+    const auto& labels = section->getChildren();
+    const float h0 = labels[0]->getContentSize().height;
+    const float h1 = labels[1]->getContentSize().height;
+    const float h2 = labels[2]->getContentSize().height;
+    EXPECT_NEAR(section->getContentSize().height, 10 + h0 + 10 + h1 + 10 + h2 + 10, 1e-3f);
+    // From the first label's bottom to the third's top: the empty label's height and both its gaps.
+    const float firstBottom = labels[0]->getPositionY() - 0.5f * h0;
+    const float thirdTop = labels[2]->getPositionY() + 0.5f * h2;
+    EXPECT_NEAR(firstBottom - thirdTop, 10 + h1 + 10, 1e-3f);
 }
