@@ -30,6 +30,7 @@
 #include "engine/Application.h"
 #include "engine/Label.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLView.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
@@ -641,4 +642,25 @@ TEST_F(MainMenuPagesTest, EmptyHelpTextKeepsItsGap)
     const float firstBottom = labels[0]->getPositionY() - 0.5f * h0;
     const float thirdTop = labels[2]->getPositionY() + 0.5f * h2;
     EXPECT_NEAR(firstBottom - thirdTop, 10 + h1 + 10, 1e-3f);
+}
+
+TEST_F(MainMenuPagesTest, SafeAreaInsetsMoveTheFramesTheBarAndTheCoinsPanel)
+{
+    Director::getInstance()->getOpenGLView()->setSafeAreaInsets(0.0f, 0.0f, 44.0f, 30.0f);
+    ASSERT_FLOAT_EQ(m_controller->getSafeAreaInsetTop(), 44.0f);
+    ASSERT_NE(openMenu(), nullptr);
+    const float h = Director::getInstance()->getVisibleSize().height;
+    auto top = [](const ui::ScrollView* s) { return s->getPositionY() + s->getContentSize().height; };
+    // The statistics panel ignores the top inset: its scroll area's top edge stands higher by it; both rest
+    // on the bottom border, which the bottom inset lifts.
+    ui::ScrollView* settings = m_menu->getScroll(Page::Settings);
+    ui::ScrollView* statistics = m_menu->getScroll(Page::Statistics);
+    EXPECT_NEAR(top(statistics) - top(settings), 44.0f, 1e-3f);
+    EXPECT_NEAR(statistics->getPositionY(), settings->getPositionY(), 1e-3f);
+    // The bar stands above the bottom inset.
+    const float bh = m_menu->getButtonSettings()->getContentSize().height;
+    EXPECT_NEAR(m_menu->getButtonSettings()->getPositionY(), 30.0f + 1.4f * bh, 1e-3f);
+    walkTo(Page::Hangar);
+    PanelCoins* panel = m_menu->getPanelCoins();
+    EXPECT_NEAR(panel->getPositionY(), h - 44.0f - panel->getContentSize().height, 1e-3f);
 }
