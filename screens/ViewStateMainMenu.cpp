@@ -540,36 +540,48 @@ void ViewStateMainMenu::showScreen(ScreenType target)
     m_currentScreen = target;
 }
 
-void ViewStateMainMenu::slideIn(Node* page)
-{
-    const float x = 0.5f * visibleSize().width;
-    page->runAction(EaseSineOut::create(MoveTo::create(kShowSeconds, Vec2(x, page->getPositionY()))));
-}
-
-void ViewStateMainMenu::slideOut(Node* page, float dx)
-{
-    page->runAction(Sequence::create(EaseSineIn::create(MoveBy::create(kHideSeconds, Vec2(dx, 0.0f))), Hide::create()));
-}
-
 namespace
 {
 
-/// The common start of a page's show: visible, its slides stopped when it is to slide.
-void beginShow(Node* page, bool animated)
+/// Shows `page` where it stands: slid to the middle in 0.5 s, sine-out, or put there at once.
+void showInPlace(Node* page, bool animated)
 {
     page->setVisible(true);
-    if (animated)
-        page->stopAllActions();
-}
-
-void placeAtCentre(Node* page)
-{
     const Size size = visibleSize();
-    page->setPosition(0.5f * size.width, 0.5f * size.height);
+    if (!animated)
+    {
+        page->setPosition(0.5f * size.width, 0.5f * size.height);
+        return;
+    }
+    page->stopAllActions();
+    page->runAction(EaseSineOut::create(MoveTo::create(kShowSeconds, Vec2(0.5f * size.width, page->getPositionY()))));
 }
 
-void hideShifted(Node* page, float x)
+/// Shows `page` from one side: it starts a width to the right (or left) and slides in by a width.
+void showFromSide(Node* page, bool animated, bool fromRight)
 {
+    if (!animated)
+    {
+        showInPlace(page, false);
+        return;
+    }
+    page->setVisible(true);
+    page->stopAllActions();
+    const float w = visibleSize().width;
+    page->setPositionX(fromRight ? 1.5f * w : -0.5f * w);
+    page->runAction(EaseSineOut::create(MoveBy::create(kShowSeconds, Vec2(fromRight ? -w : w, 0.0f))));
+}
+
+/// Hides `page`: slid by `dx` in 0.25 s, sine-in, then hidden; or at once moved to `x` and hidden.
+void hidePage(Node* page, bool animated, float dx, float x)
+{
+    if (animated)
+    {
+        page->stopAllActions();
+        page->runAction(
+            Sequence::create(EaseSineIn::create(MoveBy::create(kHideSeconds, Vec2(dx, 0.0f))), Hide::create()));
+        return;
+    }
     page->setPositionX(x);
     page->setVisible(false);
 }
@@ -578,13 +590,8 @@ void hideShifted(Node* page, float x)
 
 void ViewStateMainMenu::showScreenMenu(bool animated)
 {
-    if (!m_screenMenu)
-        return;
-    beginShow(m_screenMenu, animated);
-    if (animated)
-        slideIn(m_screenMenu);
-    else
-        placeAtCentre(m_screenMenu);
+    if (m_screenMenu)
+        showInPlace(m_screenMenu, animated);
 }
 
 void ViewStateMainMenu::hideScreenMenu(bool animated)
@@ -592,26 +599,13 @@ void ViewStateMainMenu::hideScreenMenu(bool animated)
     if (!m_screenMenu)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenMenu->stopAllActions();
-        slideOut(m_screenMenu, -w);
-    }
-    else
-    {
-        hideShifted(m_screenMenu, m_screenMenu->getPositionX() - w);
-    }
+    hidePage(m_screenMenu, animated, -w, m_screenMenu->getPositionX() - w);
 }
 
 void ViewStateMainMenu::showScreenCampaigns(bool animated, float /*direction*/)
 {
-    if (!m_screenCampaigns)
-        return;
-    beginShow(m_screenCampaigns, animated);
-    if (animated)
-        slideIn(m_screenCampaigns);
-    else
-        placeAtCentre(m_screenCampaigns);
+    if (m_screenCampaigns)
+        showInPlace(m_screenCampaigns, animated);
 }
 
 void ViewStateMainMenu::hideScreenCampaigns(bool animated, float direction)
@@ -619,15 +613,7 @@ void ViewStateMainMenu::hideScreenCampaigns(bool animated, float direction)
     if (!m_screenCampaigns)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenCampaigns->stopAllActions();
-        slideOut(m_screenCampaigns, direction * w);
-    }
-    else
-    {
-        hideShifted(m_screenCampaigns, 1.5f * w);
-    }
+    hidePage(m_screenCampaigns, animated, direction * w, 1.5f * w);
 }
 
 void ViewStateMainMenu::showScreenMissions(bool animated)
@@ -635,11 +621,7 @@ void ViewStateMainMenu::showScreenMissions(bool animated)
     if (!m_screenMissions)
         return;
     initScreenMissions();
-    beginShow(m_screenMissions, animated);
-    if (animated)
-        slideIn(m_screenMissions);
-    else
-        placeAtCentre(m_screenMissions);
+    showInPlace(m_screenMissions, animated);
 }
 
 void ViewStateMainMenu::hideScreenMissions(bool animated)
@@ -647,15 +629,7 @@ void ViewStateMainMenu::hideScreenMissions(bool animated)
     if (!m_screenMissions)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenMissions->stopAllActions();
-        slideOut(m_screenMissions, w);
-    }
-    else
-    {
-        hideShifted(m_screenMissions, 1.5f * w);
-    }
+    hidePage(m_screenMissions, animated, w, 1.5f * w);
 }
 
 void ViewStateMainMenu::showScreenHangar(bool animated)
@@ -663,17 +637,7 @@ void ViewStateMainMenu::showScreenHangar(bool animated)
     if (!m_screenHangar)
         return;
     refreshHangarItems();
-    beginShow(m_screenHangar, animated);
-    const Size size = visibleSize();
-    if (animated)
-    {
-        m_screenHangar->setPositionX(1.5f * size.width);
-        m_screenHangar->runAction(EaseSineOut::create(MoveBy::create(kShowSeconds, Vec2(-size.width, 0.0f))));
-    }
-    else
-    {
-        placeAtCentre(m_screenHangar);
-    }
+    showFromSide(m_screenHangar, animated, true);
 }
 
 void ViewStateMainMenu::hideScreenHangar(bool animated)
@@ -681,15 +645,7 @@ void ViewStateMainMenu::hideScreenHangar(bool animated)
     if (!m_screenHangar)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenHangar->stopAllActions();
-        slideOut(m_screenHangar, w);
-    }
-    else
-    {
-        hideShifted(m_screenHangar, m_screenHangar->getPositionX() + w);
-    }
+    hidePage(m_screenHangar, animated, w, m_screenHangar->getPositionX() + w);
 }
 
 void ViewStateMainMenu::showScreenSettings(bool animated, bool fromRight)
@@ -698,18 +654,7 @@ void ViewStateMainMenu::showScreenSettings(bool animated, bool fromRight)
         return;
     scrollToTop(m_scrollSettings);
     refreshSettingsRows();
-    beginShow(m_screenSettings, animated);
-    const Size size = visibleSize();
-    if (animated)
-    {
-        m_screenSettings->setPositionX(fromRight ? 1.5f * size.width : -0.5f * size.width);
-        m_screenSettings->runAction(
-            EaseSineOut::create(MoveBy::create(kShowSeconds, Vec2(fromRight ? -size.width : size.width, 0.0f))));
-    }
-    else
-    {
-        placeAtCentre(m_screenSettings);
-    }
+    showFromSide(m_screenSettings, animated, fromRight);
 }
 
 void ViewStateMainMenu::hideScreenSettings(bool animated, bool toLeft)
@@ -718,32 +663,13 @@ void ViewStateMainMenu::hideScreenSettings(bool animated, bool toLeft)
         return;
     StorageConfig::getInstance()->save();
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenSettings->stopAllActions();
-        slideOut(m_screenSettings, toLeft ? -w : w);
-    }
-    else
-    {
-        hideShifted(m_screenSettings, m_screenSettings->getPositionX() + w);
-    }
+    hidePage(m_screenSettings, animated, toLeft ? -w : w, m_screenSettings->getPositionX() + w);
 }
 
 void ViewStateMainMenu::showScreenHelp(bool animated)
 {
-    if (!m_screenHelp)
-        return;
-    beginShow(m_screenHelp, animated);
-    const Size size = visibleSize();
-    if (animated)
-    {
-        m_screenHelp->setPositionX(1.5f * size.width);
-        m_screenHelp->runAction(EaseSineOut::create(MoveBy::create(kShowSeconds, Vec2(-size.width, 0.0f))));
-    }
-    else
-    {
-        placeAtCentre(m_screenHelp);
-    }
+    if (m_screenHelp)
+        showFromSide(m_screenHelp, animated, true);
 }
 
 void ViewStateMainMenu::hideScreenHelp(bool animated)
@@ -751,15 +677,7 @@ void ViewStateMainMenu::hideScreenHelp(bool animated)
     if (!m_screenHelp)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenHelp->stopAllActions();
-        slideOut(m_screenHelp, w);
-    }
-    else
-    {
-        hideShifted(m_screenHelp, m_screenHelp->getPositionX() + w);
-    }
+    hidePage(m_screenHelp, animated, w, m_screenHelp->getPositionX() + w);
 }
 
 void ViewStateMainMenu::showScreenStatistics(bool animated, bool fromRight)
@@ -767,18 +685,7 @@ void ViewStateMainMenu::showScreenStatistics(bool animated, bool fromRight)
     if (!m_screenStatistics)
         return;
     scrollToTop(m_scrollStatistics);
-    beginShow(m_screenStatistics, animated);
-    const Size size = visibleSize();
-    if (animated)
-    {
-        m_screenStatistics->setPositionX(fromRight ? 1.5f * size.width : -0.5f * size.width);
-        m_screenStatistics->runAction(
-            EaseSineOut::create(MoveBy::create(kShowSeconds, Vec2(fromRight ? -size.width : size.width, 0.0f))));
-    }
-    else
-    {
-        placeAtCentre(m_screenStatistics);
-    }
+    showFromSide(m_screenStatistics, animated, fromRight);
 }
 
 void ViewStateMainMenu::hideScreenStatistics(bool animated, bool toLeft)
@@ -786,15 +693,7 @@ void ViewStateMainMenu::hideScreenStatistics(bool animated, bool toLeft)
     if (!m_screenStatistics)
         return;
     const float w = visibleSize().width;
-    if (animated)
-    {
-        m_screenStatistics->stopAllActions();
-        slideOut(m_screenStatistics, toLeft ? -w : w);
-    }
-    else
-    {
-        hideShifted(m_screenStatistics, m_screenStatistics->getPositionX() + w);
-    }
+    hidePage(m_screenStatistics, animated, toLeft ? -w : w, m_screenStatistics->getPositionX() + w);
 }
 
 // ---------------------------------------------------------------------------------------------------------

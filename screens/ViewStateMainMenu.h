@@ -194,9 +194,6 @@ private:
     void hideScreenHelp(bool animated);
     void showScreenStatistics(bool animated, bool fromRight);
     void hideScreenStatistics(bool animated, bool toLeft);
-    /// Slides of a page: to (0.5 w, y) in 0.5 s sine-out; by `dx` in 0.25 s sine-in, then hidden.
-    static void slideIn(engine::Node* page);
-    static void slideOut(engine::Node* page, float dx);
 
     // Main page and bottom bar (ViewStateMainMenuMain.cpp).
     void initScreenMenu();
@@ -224,6 +221,8 @@ private:
     void menuBackCallback();
     void menuAchievementsCallback();
     void menuLeaderboardsCallback();
+    /// Opens the achievements (or the leaderboards) when signed in, else asks for them and signs in.
+    void openOrSignIn(bool achievements);
     void handleConnectionChanged();
 
     // List pages (ViewStateMainMenuLists.cpp).
@@ -255,8 +254,9 @@ private:
     void initScreenStatistics();
     /// Every settings row shows its setting again.
     void refreshSettingsRows();
-    /// Stacks the rows 40 apart from the top of the inner container and sizes it.
-    static void stackRows(engine::ui::ScrollView* scroll, const std::vector<engine::Node*>& rows, float borderWidth);
+    /// Adds the rows to the frame's scroll view, stacks them 40 apart from the top of its inner container,
+    /// sizes that, sets it to (0, 0) and adds the scroll view to the page `root`.
+    void finishRowsPage(engine::Node* root, const PageFrame& frame, const std::vector<engine::Node*>& rows);
 
     engine::ui::Button* m_buttonHelp = nullptr;
     engine::ui::Button* m_buttonSettings = nullptr;

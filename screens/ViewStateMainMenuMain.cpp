@@ -279,32 +279,31 @@ void ViewStateMainMenu::menuBackCallback()
 
 void ViewStateMainMenu::menuAchievementsCallback()
 {
+    openOrSignIn(true);
+}
+
+void ViewStateMainMenu::menuLeaderboardsCallback()
+{
+    openOrSignIn(false);
+}
+
+void ViewStateMainMenu::openOrSignIn(bool achievements)
+{
     // No click of its own (the game services' screen answers); and never through a dialog over the menu.
     PlayManager* play = m_controller ? m_controller->getPlayManager() : nullptr;
     if (!isFocused() || !play)
         return;
     if (play->isSignedIn())
     {
-        play->showAchievements();
+        if (achievements)
+            play->showAchievements();
+        else
+            play->showAllLeaderboards();
         return;
     }
-    m_pendingLeaderboards = false;
-    m_pendingAchievements = true;
-    play->signIn();
-}
-
-void ViewStateMainMenu::menuLeaderboardsCallback()
-{
-    PlayManager* play = m_controller ? m_controller->getPlayManager() : nullptr;
-    if (!isFocused() || !play)
-        return;
-    if (play->isSignedIn())
-    {
-        play->showAllLeaderboards();
-        return;
-    }
-    m_pendingAchievements = false;
-    m_pendingLeaderboards = true;
+    // The request asked for last is the one a successful sign-in serves.
+    m_pendingAchievements = achievements;
+    m_pendingLeaderboards = !achievements;
     play->signIn();
 }
 

@@ -31,13 +31,19 @@ constexpr float kRowGap = 40.0f;
 
 } // namespace
 
-void ViewStateMainMenu::stackRows(ui::ScrollView* scroll, const std::vector<Node*>& rows, float borderWidth)
+void ViewStateMainMenu::finishRowsPage(Node* root, const PageFrame& frame, const std::vector<Node*>& rows)
 {
+    // The rows hang 40 apart from the top of the inner container, 40 above the first.
+    ui::ScrollView* scroll = frame.scroll;
     const Size view = scroll->getContentSize();
     float total = kRowGap;
-    for (const Node* row : rows)
+    for (Node* row : rows)
+    {
+        scroll->addChild(row);
         total += row->getContentSize().height + kRowGap;
+    }
     const float innerHeight = std::max(view.height, total);
+    const float borderWidth = frame.borderTop ? frame.borderTop->getContentSize().width : 0.0f;
     const float innerWidth = std::max(view.width, borderWidth);
     float top = innerHeight - kRowGap;
     for (Node* row : rows)
@@ -47,6 +53,8 @@ void ViewStateMainMenu::stackRows(ui::ScrollView* scroll, const std::vector<Node
         top -= h + kRowGap;
     }
     scroll->setInnerContainerSize(Size(innerWidth, innerHeight));
+    scroll->setInnerContainerPosition(Vec2::ZERO);
+    root->addChild(scroll);
 }
 
 void ViewStateMainMenu::initScreenSettings()
@@ -74,14 +82,10 @@ void ViewStateMainMenu::initScreenSettings()
     {
         if (!row) // a row that could not be built leaves no gap
             continue;
-        m_scrollSettings->addChild(row);
         m_settingsItemViews.push_back(row);
         stacked.push_back(row);
     }
-    const float borderWidth = frame.borderTop ? frame.borderTop->getContentSize().width : 0.0f;
-    stackRows(m_scrollSettings, stacked, borderWidth);
-    m_scrollSettings->setInnerContainerPosition(Vec2::ZERO);
-    m_screenSettings->addChild(m_scrollSettings);
+    finishRowsPage(m_screenSettings, frame, stacked);
 }
 
 void ViewStateMainMenu::refreshSettingsRows()
@@ -106,13 +110,9 @@ void ViewStateMainMenu::initScreenStatistics()
                 StatisticGlobalItemTextView::create(m_controller, vw, text(figure.titleKey), figure.value);
             if (!row)
                 continue;
-            m_scrollStatistics->addChild(row);
             m_statisticItemViews.push_back(row);
             stacked.push_back(row);
         }
     }
-    const float borderWidth = frame.borderTop ? frame.borderTop->getContentSize().width : 0.0f;
-    stackRows(m_scrollStatistics, stacked, borderWidth);
-    m_scrollStatistics->setInnerContainerPosition(Vec2::ZERO);
-    m_screenStatistics->addChild(m_scrollStatistics);
+    finishRowsPage(m_screenStatistics, frame, stacked);
 }
