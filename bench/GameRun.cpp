@@ -4,6 +4,7 @@
 #include "DialogView.h"
 #include "DialogViewState.h"
 #include "GameController.h"
+#include "DemoGameMap.h"
 #include "ScreenFactory.h"
 #include "ViewStateManager.h"
 #include "ViewStatePrivacy.h"
@@ -96,6 +97,7 @@ bool GameRun::launch(int width, int height, std::string& why)
 
     _app = std::make_unique<GameApp>();
     _app->setViewFactory(&ScreenFactory::createView);
+    DemoGameMap::install();
     if (!_app->applicationDidFinishLaunching())
     {
         why = "the game did not launch";

@@ -7,7 +7,9 @@
 #include "ViewStateLoading.h"
 #include "ViewStateMainMenu.h"
 #include "ViewStateOutro.h"
-#include "ViewStatePlaceholder.h"
+#include "ViewStatePlayRaid.h"
+#include "ViewStatePlayStage.h"
+#include "ViewStatePlayTutorial.h"
 #include "ViewStatePrivacy.h"
 
 ViewState* ScreenFactory::createView(State state, GameController* controller, ViewState* current)
@@ -65,6 +67,15 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
             return view;
         }
         return nullptr;
+    case State::PlayStage:
+    case State::PlayRaid:
+    case State::PlayTutorial:
+        if (ViewState* view = createScreen(state))
+        {
+            view->setup(controller);
+            return view;
+        }
+        return nullptr;
     default:
         return nullptr;
     }
@@ -72,16 +83,17 @@ ViewState* ScreenFactory::createView(State state, GameController* controller, Vi
 
 ViewState* ScreenFactory::createScreen(State target)
 {
-    // The play screens come with their own screens; until then their placeholders are what the state manager
-    // would build.
+    // The screens of every target state; the placeholder is what the state manager would build otherwise.
     switch (target)
     {
     case State::MainMenu:
         return ViewStateMainMenu::create();
     case State::PlayStage:
+        return ViewStatePlayStage::create();
     case State::PlayRaid:
+        return ViewStatePlayRaid::create();
     case State::PlayTutorial:
-        return ViewStatePlaceholder::create(target);
+        return ViewStatePlayTutorial::create();
     case State::Intro:
         return ViewStateIntro::create();
     case State::Outro:

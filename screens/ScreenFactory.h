@@ -12,8 +12,9 @@ class ScreenFactory
 {
 public:
     /// The screen for `state`, initialised (autoreleased) and set up with `controller`: the privacy screen
-    /// (1), the loader (2), the main menu (3), the highscore table (9), the intro (12), the outro (13) or a
-    /// loading screen (14 to 18, set up with its target). Null for every other state,
+    /// (1), the loader (2), the main menu (3), the highscore table (9), the intro (12), the outro (13), a
+    /// loading screen (14 to 18, set up with its target) or a play screen (4 to 6, when no loading screen built
+    /// it ahead). Null for every other state,
     /// and null for a loading state while `current` (the state manager's current screen) is a loading screen:
     /// a second change to a loading state while one runs is ignored, so the running one keeps the state it
     /// was entered from. Dialog states (20 to 42) come from the dialogs' own factory.

@@ -1,6 +1,7 @@
 #include "DesktopLauncher.h"
 
 #include "AdCardView.h"
+#include "DemoGameMap.h"
 #include "GameServicesScreenView.h"
 #include "ScreenFactory.h"
 
@@ -10,7 +11,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
-DesktopLauncher::DesktopLauncher() { m_game.setViewFactory(&ScreenFactory::createView); }
+DesktopLauncher::DesktopLauncher()
+{
+    m_game.setViewFactory(&ScreenFactory::createView);
+    DemoGameMap::install(); // the demo mission's game view behind the menus
+}
 
 DesktopLauncher::~DesktopLauncher() { platform::GameServices::uninstall(); }
 
