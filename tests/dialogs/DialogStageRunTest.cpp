@@ -148,6 +148,9 @@ protected:
     {
         ASSERT_TRUE(runUntil(State::LoadingPlayStage, 2.0f));
         ASSERT_TRUE(runUntil(State::PlayStage, 10.0f));
+        // Every mission opens with its briefing once the screen has come in; closing it gives play the focus.
+        ASSERT_TRUE(runUntil(State::MissionInfo, 3.0f));
+        controller()->doDialogCancel();
         runFor(1.0f);
         ASSERT_TRUE(game()->isStageMode());
         game()->startGame();
@@ -186,7 +189,7 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     send(CustomEventType::ShotFired, 4);
     send(CustomEventType::BridgeDestroyed, 3);
     send(CustomEventType::PlayerLeftMap);
-    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"change 15", "change 4", "push 20"}));
+    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"change 15", "change 4", "push 23", "pop", "push 20"}));
     runFor(0.6f);
     ASSERT_NE(topDialogState(), nullptr);
     EXPECT_EQ(topDialogState()->getName(), "StateDialogMissionComplete");
@@ -198,7 +201,7 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     ASSERT_TRUE(tap(DialogView::kButtonNext));
     expectStageFlying();
     EXPECT_EQ(game()->getPlayer()->getCurrentMissionId(), 1);
-    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"pop", "change 15", "change 4"}));
+    EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"pop", "change 15", "change 4", "push 23", "pop"}));
 
     // Its three lives lost with 60 coins in the wallet: the offer, paid with coins, and the flight goes on.
     WalletManager* wallet = game()->getWalletManager();

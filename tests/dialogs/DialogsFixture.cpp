@@ -170,6 +170,12 @@ void DialogsTest::playStage()
     game->playLevelStage();
     m_controller->changeState(State::PlayStage);
     run(0.5f);
+    // The stage's screen opens its briefing when it has come in; the tests start from the screen alone.
+    if (m_controller->getCurrentState() == State::MissionInfo)
+    {
+        m_controller->doDialogCancel();
+        run(0.6f);
+    }
     m_log->lines.clear();
 }
 

@@ -51,6 +51,11 @@ ScreenHost* ScreenHost::create()
 
 void Recorder::onEvent(CustomEventType type, int value, float amount)
 {
+    // The weather's sound loops (lightning, rain, storm and snow on and off) follow the level's weather, which
+    // the play screen's game view starts; they tell nothing of the screens' own flow.
+    const int n = static_cast<int>(type);
+    if (n >= static_cast<int>(CustomEventType::Lightning) && n <= static_cast<int>(CustomEventType::SnowstormOff))
+        return;
     log.push_back("event " + std::to_string(static_cast<int>(type)));
 }
 

@@ -112,7 +112,7 @@ TEST_F(LoadingTest, EachTargetLoadsBuildsAheadAndMovesOnInOrder)
          State::LoadingPlayTutorial,
          State::PlayTutorial,
          true,
-         {"event 44", "level loaded", "build 6", "level started"},
+         {"event 44", "level loaded", "build 6", "event 35", "level started"}, // the screen hides the aircraft
          false},
         {State::Intro, State::LoadingMainMenu, State::MainMenu, false, {"event 39", "build 3"}, true},
         {State::PlayRaid, State::LoadingOutro, State::Outro, true, {"event 46", "build 13"}, false},

@@ -369,3 +369,32 @@ TEST_F(GameViewTest, TheJammerWaitsAndBirdsComeOften)
 }
 
 } // namespace
+
+namespace
+{
+
+// From the loading screen to the result: the aircraft cannot be hit, flies the whole map untouched and the
+// controller lays the mission's result over the screen when it has left the map.
+TEST_F(PlayStateTest, AStageIsPlayedFromItsLoadingToItsResult)
+{
+    ASSERT_TRUE(enter(State::PlayStage));
+    auto* play = screen<ViewStatePlayStage>();
+    ASSERT_TRUE(runUntil([&] { return top() == toInt(State::MissionInfo); }, 60 * 3));
+    controller->doDialogCancel();
+    ASSERT_TRUE(ready(play->getGameView()));
+    ASSERT_TRUE(runUntil([&] { return play->isFocused(); }, 60));
+    controller->setGodMode(true);
+    press(play);
+    ASSERT_TRUE(game()->isGameRunning());
+    const auto isResult = [&]
+    {
+        const int s = top();
+        return s == toInt(State::MissionComplete) || s == toInt(State::MissionFailed) ||
+               s == toInt(State::MissionContinue);
+    };
+    EXPECT_TRUE(runUntil(isResult, 60 * 240)) << "state " << top() << " distance "
+                                              << play->getGameView()->getMapLayer()->getMapView()->getDistance();
+    EXPECT_TRUE(game()->isMapEnd());
+}
+
+} // namespace
