@@ -14,6 +14,6 @@ else
     rm -rf out/screenshots out/data
     mkdir -p out/screenshots
     echo "No display found: running headless, screenshots go to out/screenshots"
-    exec build/release/harrowfell --headless --frames 1800 --screenshot-every 150 --out out/screenshots \
+    exec build/release/harrowfell --headless --frames 2700 --screenshot-every 150 --out out/screenshots \
         --data-dir out/data --input scripts/headless-tour.txt "$@"
 fi
