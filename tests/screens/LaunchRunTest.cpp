@@ -286,16 +286,29 @@ TEST_F(LaunchRunTest, FreshInstallTakesTheRewardOnceAndFliesAMissionThroughTheTu
     ASSERT_TRUE(runUntil(State::PlayStage, 15.0f));
     EXPECT_TRUE(controller()->getGame()->isStageMode());
     EXPECT_EQ(controller()->getGame()->getPlayer()->getCurrentMissionId(), 0);
-    runFor(1.5f);
-    // The mission's briefing, where the play screen gives one; then a touch starts the flight.
-    if (controller()->getCurrentState() == State::MissionInfo)
-    {
-        ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
-        runFor(1.0f);
-    }
+    // Every mission opens with its briefing; its OK gives play the focus, and the first touch takes off.
+    ASSERT_TRUE(runUntil(State::MissionInfo, 3.0f));
+    runFor(0.8f);
+    ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
+    runFor(1.0f);
     ASSERT_EQ(controller()->getCurrentState(), State::PlayStage);
-    controller()->getGame()->startGame();
-    runFor(2.0f);
+    const Size size = Director::getInstance()->getVisibleSize();
+    auto touch = [&]
+    {
+        const Vec2 at(0.5f * size.width, 0.375f * size.height);
+        Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
+        runFor(0.1f);
+        Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+        runFor(0.3f);
+    };
+    // The aircraft flies in first; until it is there a touch does nothing.
+    for (int i = 0; i < 12 && !controller()->getGame()->isGameRunning(); ++i)
+        touch();
+    ASSERT_TRUE(controller()->getGame()->isGameRunning());
+    runFor(1.0f);
+    for (int i = 0; i < 3; ++i)
+        touch(); // later touches shoot
+    EXPECT_GT(controller()->getGame()->getPlayer()->shots, 0);
 
     // The back key asks to stop; its OK leads home through the loading screen, with no second reward.
     pressBack();
