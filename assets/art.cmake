@@ -45,19 +45,29 @@ endfunction()
 
 set(HF_ART_OUTPUTS ${HF_ASSET_DIR}/gfx/sheets/main_sheet.png ${HF_ASSET_DIR}/gfx/sheets/main_sheet.texels
     ${HF_ASSET_DIR}/gfx/sheets/main_sheet.plist)
+# Images of at least this many square points also get a texel file, which the game maps instead of decoding.
+set(HF_ART_TEXELS_AREA 100000)
 foreach(list ${HF_ART_LISTS})
     file(STRINGS ${list} lines REGEX "^[ \t]*(image|nine)[ \t]")
     foreach(line ${lines})
         string(REGEX REPLACE "^[ \t]*[a-z]+[ \t]+([^ \t]+).*$" "\\1" name "${line}")
+        set(area 0)
+        if(line MATCHES "^[ \t]*image[ \t]+[^ \t]+[ \t]+([0-9]+)x([0-9]+)")
+            math(EXPR area "${CMAKE_MATCH_1} * ${CMAKE_MATCH_2}")
+        endif()
         hf_art_expand("${name}" names)
         foreach(n ${names})
             list(APPEND HF_ART_OUTPUTS ${HF_ASSET_DIR}/${n})
+            if(area GREATER_EQUAL HF_ART_TEXELS_AREA)
+                string(REGEX REPLACE "\\.png$" ".texels" t "${n}")
+                list(APPEND HF_ART_OUTPUTS ${HF_ASSET_DIR}/${t})
+            endif()
         endforeach()
     endforeach()
 endforeach()
 
 add_custom_command(OUTPUT ${HF_ART_OUTPUTS}
-    COMMAND hf-art --out ${HF_ASSET_DIR} --scale ${HF_ART_SCALE} --jobs 6 --font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}
+    COMMAND hf-art --out ${HF_ASSET_DIR} --scale ${HF_ART_SCALE} --jobs 6 --texels-area ${HF_ART_TEXELS_AREA} --font display=${HF_ART_FONT_DISPLAY} --font bold=${HF_ART_FONT_BOLD}
             ${HF_ART_LISTS}
     DEPENDS hf-art ${HF_ART_LISTS} ${CMAKE_CURRENT_BINARY_DIR}/art_scale.txt
     COMMENT "Drawing the art and packing the sprite sheet"

@@ -62,11 +62,14 @@ bool timeSheetLoad(SheetLoad& out, std::string& why)
     out.width = texels->getPixelsWide();
     out.height = texels->getPixelsHigh();
     cache->removeAllTextures();
+    // Decoded as it would be without the texel file (the cache maps the texel file beside a PNG).
     t0 = std::chrono::steady_clock::now();
-    engine::Texture2D* png = cache->addImage(dir + "main_sheet.png");
+    auto image = engine::makeRef<engine::Image>();
+    auto png = engine::makeRef<engine::Texture2D>();
+    const bool decoded = image->initWithImageFile(dir + "main_sheet.png") && png->initWithImage(image.get());
     out.pngMs = ms(t0);
     cache->removeAllTextures();
-    if (!png)
+    if (!decoded)
     {
         why = "the sheet's image does not load";
         return false;

@@ -1,7 +1,9 @@
 // hf-art: draws every frame of the art source lists and writes the sheet, its property list and the images.
-//   hf-art --out <asset dir> [--scale S] [--jobs N] [--font display=<file>] [--font bold=<file>] <list.txt> ...
+//   hf-art --out <asset dir> [--scale S] [--jobs N] [--texels-area A] [--font display=<file>] [--font bold=<file>]
+//          <list.txt> ...
 // --scale draws at S texels a point (the frame lists and the drawing functions stay in points); --jobs draws on
-// N threads (the output does not depend on it).
+// N threads (the output does not depend on it); --texels-area also writes a texel file (the game loads it without a
+// decode) beside every image of at least A square points (0, the default: none but the sheet's).
 #include "ArtBuild.h"
 #include "ArtKit.h"
 #include "FrameSource.h"
@@ -43,6 +45,13 @@ int fail(const std::string& message)
     return 1;
 }
 
+// "a/b.png" -> "a/b.texels": the texel file beside an image, where the game looks for it.
+std::string texelsNameOf(const std::string& png)
+{
+    const size_t dot = png.find_last_of('.');
+    return (dot == std::string::npos ? png : png.substr(0, dot)) + ".texels";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +59,7 @@ int main(int argc, char** argv)
     std::string outDir;
     std::vector<std::string> lists;
     double scale = 1.0;
+    double texelsArea = 0.0;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i)
     {
@@ -62,6 +72,8 @@ int main(int argc, char** argv)
             if (!(scale >= 0.25 && scale <= 8.0))
                 return fail("the scale must lie between 0.25 and 8");
         }
+        else if (a == "--texels-area" && i + 1 < argc)
+            texelsArea = std::atof(argv[++i]);
         else if (a == "--jobs" && i + 1 < argc)
             jobs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--font" && i + 1 < argc)
@@ -78,7 +90,7 @@ int main(int argc, char** argv)
             lists.push_back(a);
     }
     if (outDir.empty() || lists.empty())
-        return fail("usage: hf-art --out <dir> [--scale S] [--jobs N] [--font display=<file>] [--font bold=<file>] "
+        return fail("usage: hf-art --out <dir> [--scale S] [--jobs N] [--texels-area A] [--font display=<file>] [--font bold=<file>] "
                     "<list.txt> ...");
 
     std::vector<art::FrameEntry> entries;
@@ -110,6 +122,10 @@ int main(int argc, char** argv)
                                      : art::writePng(outDir + "/" + e.name, drawn[i]);
             if (!written)
                 errors[i] = "cannot write " + e.name;
+            else if (e.kind == art::FrameKind::Image && texelsArea > 0 &&
+                     static_cast<double>(e.width) * e.height >= texelsArea &&
+                     !art::writeTexels(outDir + "/" + texelsNameOf(e.name), drawn[i]))
+                errors[i] = "cannot write " + texelsNameOf(e.name);
             drawn[i] = art::Image();
         }
     };

@@ -23,7 +23,9 @@ public:
     static void destroyInstance();
 
     /// The texture of an image file (PNG), found through FileUtils; loaded on first use. The cache keeps it;
-    /// null when the file is missing or not a readable image.
+    /// null when the file is missing or not a readable image. A texel file of the same name beside a PNG
+    /// (x.texels for x.png, as the art tools write for large images) is mapped in its place, with no decode; so
+    /// is a path naming a texel file itself.
     Texture2D* addImage(const std::string& path);
     /// Caches a texture made from `image` under `key` (or returns the one already cached under it).
     /// Null when the image is null or empty.

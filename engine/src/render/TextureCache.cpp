@@ -48,6 +48,16 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (it != _textures.end())
         return it->second.get();
     RefPtr<Texture2D> texture = makeRef<Texture2D>();
+    // A large image of the art comes with a texel file beside it: mapped, it needs no decode.
+    render::TexelMapping beside;
+    if (full.size() > 4 && full.compare(full.size() - 4, 4, ".png") == 0 &&
+        render::mapTexelFile(full.substr(0, full.size() - 4) + ".texels", beside) &&
+        texture->initWithSharedTexels(std::move(beside.keeper), beside.texels, beside.width, beside.height,
+                                      beside.contentScale))
+    {
+        _textures[full] = texture;
+        return texture.get();
+    }
     if (full.size() > 7 && full.compare(full.size() - 7, 7, ".texels") == 0)
     {
         // Stored as the renderer keeps it: mapped, no read and no decode (pages come in as they are drawn).

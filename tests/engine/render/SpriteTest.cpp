@@ -347,6 +347,14 @@ TEST_F(SpriteTest, ASheetLoadsItsTexelFileAndFallsBackToItsImage)
         cache->removeSpriteFramesFromFile("tx.plist");
         TextureCache::getInstance()->removeAllTextures();
     }
+
+    // Any image with a whole texel file beside it is mapped from there, with the file's scale.
+    ASSERT_TRUE(FileUtils::getInstance()->writeDataToFile(texels.data(), texels.size(), path("tx.texels")));
+    Texture2D* image = TextureCache::getInstance()->addImage(path("tx.png"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->getContentScale(), 3.0f);
+    EXPECT_EQ(image->getPixel(1, 0), (Color4B{128, 0, 0, 128}));
+    TextureCache::getInstance()->removeAllTextures();
 }
 
 TEST_F(SpriteTest, UnreadableSheetsLoadNothing)
