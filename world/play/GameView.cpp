@@ -102,6 +102,7 @@ void GameView::load(MapContainer* container)
         m_weatherRate = now == WeatherCondition::Sunny ? 0.05f : -0.05f;
         setShader(kValue, m_dayDarkness + m_weatherDarkness);
     }
+    passWhenSeen();
     nextJammer();
     nextBirds();
 }
@@ -397,6 +398,15 @@ void GameView::refresh(float dt)
     m_light = light.value;
     m_lightRate = light.rate;
     setShader(kLight, m_light);
+    passWhenSeen();
+}
+
+void GameView::passWhenSeen()
+{
+    // By a clear day the pass changes no pixel: the map is then drawn straight to the screen, saving the
+    // render texture and its full-screen copy.
+    if (m_postEffect)
+        m_postEffect->setPostEffectsEnabled(getShaderValue() != 0.0f || getShaderLight() != 1.0f);
 }
 
 void GameView::startRain(float speed, float length)

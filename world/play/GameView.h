@@ -104,6 +104,8 @@ private:
     void refreshJammer(float dt);
     void refreshBirds(float dt);
     void setShader(const char* uniform, float value);
+    /// The post-effect pass only while it changes the picture.
+    void passWhenSeen();
     void setUpSnow(bool storm, WeatherCondition oldCondition);
     WeatherTimeOfDay timeOfDay() const;
     WeatherCondition condition() const;

@@ -47,6 +47,8 @@ void TutorialGameView::load(MapContainer* container)
     if (m_effect)
         addChild(m_effect);
 
+    // The tutorial's light never changes from the neutral one: its pass would change no pixel.
+    m_postEffect->setPostEffectsEnabled(false);
     MapView* map = m_mapLayer ? m_mapLayer->getMapView() : nullptr;
     PlayScene::addRestartTypes(map, m_controller);
     if (map)

@@ -337,6 +337,7 @@ TEST_F(GameViewTest, ANightStormIsDarkAtOnceAndTheRainGrows)
     night->load(game()->getMapRaid());
     director->getRunningScene()->addChild(night);
     EXPECT_NEAR(night->getShaderValue(), -0.5f, 1e-5f);
+    EXPECT_TRUE(night->getPostEffectView()->getPostEffectsEnabled());
     EXPECT_EQ(night->getRainCount(), 0);
     for (int i = 1; i <= 5; ++i)
     {
@@ -356,6 +357,27 @@ TEST_F(GameViewTest, ANightStormIsDarkAtOnceAndTheRainGrows)
         night->refresh(1.0f / 60);
     EXPECT_FLOAT_EQ(night->getShaderLight(), 1.0f);
     night->term();
+}
+
+// By a clear day the darkness pass would change no pixel: the map is drawn straight, until a flash lights it.
+TEST_F(GameViewTest, AClearDayDrawsTheMapWithoutThePass)
+{
+    controller->setWeatherEnabled(true);
+    ASSERT_TRUE(enter(State::PlayRaid));
+    game()->getWeatherManager()->updateWeather({WeatherTimeOfDay::Day}, {WeatherCondition::Sunny});
+    GameView* day = GameView::create(controller.get());
+    day->load(game()->getMapRaid());
+    director->getRunningScene()->addChild(day);
+    day->refresh(1.0f / 60);
+    EXPECT_FLOAT_EQ(day->getShaderValue(), 0.0f);
+    EXPECT_FALSE(day->getPostEffectView()->getPostEffectsEnabled());
+    day->onLightning();
+    day->refresh(1.0f / 60);
+    EXPECT_TRUE(day->getPostEffectView()->getPostEffectsEnabled());
+    for (int i = 0; i < 60; ++i)
+        day->refresh(1.0f / 60);
+    EXPECT_FALSE(day->getPostEffectView()->getPostEffectsEnabled());
+    day->term();
 }
 
 TEST_F(GameViewTest, TheJammerWaitsAndBirdsComeOften)
