@@ -5,8 +5,6 @@
 #include "GameViewLook.h"
 #include "MapLayerView.h"
 #include "MapView.h"
-#include "PlayScene.h"
-#include "PlayerView.h"
 #include "PostEffectView.h"
 
 #include "Game.h"
@@ -54,16 +52,6 @@ GameView* GameView::create(GameController* controller)
     return view;
 }
 
-GameView::~GameView()
-{
-    listen(false);
-}
-
-bool GameView::init()
-{
-    return Node::init();
-}
-
 WeatherTimeOfDay GameView::timeOfDay() const
 {
     const Game* game = m_controller ? m_controller->getGame() : nullptr;
@@ -78,11 +66,14 @@ WeatherCondition GameView::condition() const
 
 void GameView::load(MapContainer* container)
 {
-    initMap(container);
-    initMissionParameters();
+    buildScene(MapLayerView::create(m_controller, container));
+    m_rainNode = DrawNode::create(1.0f);
+    if (m_rainNode)
+    {
+        m_rainNode->setPosition(visibleCentre());
+        addChild(m_rainNode);
+    }
     Game* game = m_controller ? m_controller->getGame() : nullptr;
-    if (m_mapLayer && m_mapLayer->getMapView())
-        m_mapLayer->getMapView()->addListener(this);
     if (WeatherManager* weather = game ? game->getWeatherManager() : nullptr)
     {
         // The view listens only after the reset, so the changes the reset announces do not reach it.
@@ -107,61 +98,16 @@ void GameView::load(MapContainer* container)
     nextBirds();
 }
 
-void GameView::initMap(MapContainer* container)
+void GameView::onListen(bool on)
 {
-    m_mapLayer = MapLayerView::create(m_controller, container);
-    if (m_mapLayer)
-        m_mapLayer->load();
-    m_postEffect = PlayScene::createDarknessView();
-    addChild(m_postEffect);
-    if (m_mapLayer)
-        m_postEffect->addChild(m_mapLayer);
-    m_effect = PlayScene::createSnowField();
-    if (m_effect)
-        addChild(m_effect);
-    m_rainNode = DrawNode::create(1.0f);
-    if (m_rainNode)
-    {
-        m_rainNode->setPosition(visibleCentre());
-        addChild(m_rainNode);
-    }
-}
-
-void GameView::initMissionParameters()
-{
-    PlayScene::addRestartTypes(m_mapLayer ? m_mapLayer->getMapView() : nullptr, m_controller);
-}
-
-void GameView::listen(bool on)
-{
-    // The flag first: a view that has left every list touches no controller, which may be gone by now.
-    if (on == m_listening)
-        return;
     Game* game = m_controller ? m_controller->getGame() : nullptr;
-    if (!game)
+    WeatherManager* weather = game ? game->getWeatherManager() : nullptr;
+    if (!weather)
         return;
-    m_listening = on;
     if (on)
-    {
-        if (game->getWeatherManager())
-            game->getWeatherManager()->addListener(this);
-        game->getCustomEventsManager()->addListener(this);
-    }
+        weather->addListener(this);
     else
-    {
-        if (game->getWeatherManager())
-            game->getWeatherManager()->removeListener(this);
-        game->getCustomEventsManager()->removeListener(this);
-    }
-}
-
-void GameView::term()
-{
-    if (m_mapLayer && m_mapLayer->getMapView())
-        m_mapLayer->getMapView()->removeListener(this);
-    if (m_mapLayer)
-        m_mapLayer->term();
-    listen(false);
+        weather->removeListener(this);
 }
 
 void GameView::setShader(const char* uniform, float value)
@@ -182,88 +128,11 @@ float GameView::getShaderLight() const
     return pass ? pass->getUniformFloat(kLight) : 1.0f;
 }
 
-void GameView::setInitialMapSpeed(const Vec2& speed)
-{
-    if (m_mapLayer)
-        m_mapLayer->setInitialSpeed(speed);
-}
-
-bool GameView::isReady() const
-{
-    return m_mapLayer && m_mapLayer->isMovedIn();
-}
-
 void GameView::restartPlayer()
 {
     if (m_controller)
         m_controller->dispatchEvent(CustomEventType::PlayerRestarted, 0, 0.0f);
-    if (m_mapLayer)
-        m_mapLayer->restartPlayer();
-}
-
-void GameView::startScrolling()
-{
-    if (m_mapLayer)
-        m_mapLayer->startScrolling();
-}
-
-void GameView::stopScrolling()
-{
-    if (m_mapLayer)
-        m_mapLayer->stopScrolling();
-}
-
-void GameView::callPlayerCrashed()
-{
-    if (m_mapLayer)
-        m_mapLayer->callPlayerCrashed();
-}
-
-void GameView::shot()
-{
-    if (m_mapLayer)
-        m_mapLayer->shot();
-}
-
-void GameView::showPlayer()
-{
-    if (m_mapLayer)
-        m_mapLayer->showPlayer();
-}
-
-void GameView::hidePlayer()
-{
-    if (m_mapLayer)
-        m_mapLayer->hidePlayer();
-}
-
-void GameView::movePlayerIn()
-{
-    if (m_mapLayer)
-        m_mapLayer->movePlayerIn();
-}
-
-void GameView::onMapViewEnded()
-{
-    if (m_controller)
-        m_controller->dispatchEvent(CustomEventType::MapEnded, 0, 0.0f);
-}
-
-void GameView::onFragmentActivated(MapFragment* fragment)
-{
-    if (Game* game = m_controller ? m_controller->getGame() : nullptr)
-        game->mapFragmentActivated(fragment);
-}
-
-void GameView::onFragmentDeactivated(MapFragment* fragment)
-{
-    if (Game* game = m_controller ? m_controller->getGame() : nullptr)
-        game->mapFragmentDeactivated(fragment);
-}
-
-void GameView::onEvent(CustomEventType type, int, float)
-{
-    PlayScene::answerEvent(m_mapLayer, type);
+    MapGameView::restartPlayer();
 }
 
 void GameView::setUpSnow(bool storm, WeatherCondition oldCondition)
@@ -308,7 +177,7 @@ void GameView::setUpSnow(bool storm, WeatherCondition oldCondition)
 void GameView::updateWeather(WeatherCondition oldCondition, WeatherCondition newCondition)
 {
     const WeatherEffects e = effectsOf(newCondition);
-    MapView* map = m_mapLayer ? m_mapLayer->getMapView() : nullptr;
+    MapView* map = m_layer ? m_layer->getMapView() : nullptr;
     if (e.stopSnow && m_effect)
         m_effect->stopEffect();
     if (e.stopRain)
@@ -329,24 +198,24 @@ void GameView::onConditionChange(WeatherCondition oldCondition, WeatherCondition
     const WeatherDarkness d = darknessAfterConditionChange(timeOfDay(), newCondition, m_weatherDarkness);
     m_weatherTarget = d.target;
     m_weatherRate = d.rate;
-    if (!m_mapLayer)
+    if (!m_layer)
         return;
     switch (skyCallOf(newCondition))
     {
     case SkyCall::Rain:
-        m_mapLayer->rain();
+        m_layer->rain();
         break;
     case SkyCall::RainStorm:
-        m_mapLayer->rainStorm();
+        m_layer->rainStorm();
         break;
     case SkyCall::Snow:
-        m_mapLayer->snow();
+        m_layer->snow();
         break;
     case SkyCall::SnowStorm:
-        m_mapLayer->snowStorm();
+        m_layer->snowStorm();
         break;
     case SkyCall::Sunny:
-        m_mapLayer->sunny();
+        m_layer->sunny();
         break;
     }
 }
@@ -363,25 +232,19 @@ void GameView::onLightning()
 {
     m_light = 1.0f;
     m_lightRate = Misc::getNextFloat(12.0f, 15.0f);
-    if (m_mapLayer)
-        m_mapLayer->thunder();
+    if (m_layer)
+        m_layer->thunder();
 }
 
 void GameView::onCloudSpawned(CloudType type)
 {
-    if (m_mapLayer)
-        m_mapLayer->spawnCloud(type);
+    if (m_layer)
+        m_layer->spawnCloud(type);
 }
 
 void GameView::refresh(float dt)
 {
-    if (m_mapLayer)
-    {
-        m_mapLayer->updateVelocity(m_velocity);
-        m_mapLayer->refresh(dt);
-    }
-    if (m_effect)
-        m_effect->refresh(dt);
+    refreshScene(dt);
     refreshRain(dt);
     refreshJammer(dt);
     refreshBirds(dt);
@@ -442,7 +305,7 @@ void GameView::refreshRain(float dt)
         return;
     const Size size = visibleSize();
     const float W = size.width, H = size.height;
-    float s = m_mapLayer ? m_mapLayer->getScale() : 1.0f;
+    float s = m_layer ? m_layer->getScale() : 1.0f;
     if (s <= 0.0f)
         s = 1.0f;
     const float grey = timeOfDay() == WeatherTimeOfDay::Day ? 1.0f : 180.0f / 255.0f;
@@ -484,8 +347,8 @@ void GameView::refreshJammer(float dt)
     m_jammerTimer += dt;
     if (m_jammerTimer >= m_jammerDelay)
     {
-        if (m_mapLayer)
-            m_mapLayer->spawnJammer();
+        if (m_layer)
+            m_layer->spawnJammer();
         nextJammer();
     }
 }
@@ -501,8 +364,8 @@ void GameView::refreshBirds(float dt)
     m_birdTimer += dt;
     if (m_birdTimer >= m_birdDelay)
     {
-        if (m_mapLayer)
-            m_mapLayer->spawnBirds();
+        if (m_layer)
+            m_layer->spawnBirds();
         nextBirds();
     }
 }

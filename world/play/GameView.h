@@ -1,63 +1,37 @@
 // The node that shows one level in play: the map layer through the darkness pass, snow and rain over it.
 #pragma once
 
-#include "CustomEventListener.h"
-#include "MapViewListener.h"
-#include "PlayView.h"
+#include "MapGameView.h"
 #include "WeatherListener.h"
 
 #include "engine/DrawNode.h"
-#include "engine/Node.h"
 
 #include <array>
 #include <vector>
 
-class EffectView;
-class GameController;
 class MapContainer;
-class MapLayerView;
-class PostEffectView;
 
 /// Holds the map layer inside a post-effect view whose one pass is the darkness program, so that time of day,
 /// bad weather and lightning change the light of the whole map; above it a snow field and perspective rain.
 /// It listens to the weather, to the custom events about the aircraft and the map's end, and to the map view;
 /// it spawns the jammer and birds on random timers. Refreshed by its owner on every frame, also while the
 /// game is paused (only the map layer decides what moves).
-class GameView : public engine::Node, public WeatherListener, public CustomEventListener, public MapViewListener,
-                 public PlayView
+class GameView : public MapGameView, public WeatherListener
 {
 public:
     /// Two-phase creation; autoreleased, null when init fails.
     static GameView* create(GameController* controller);
-    ~GameView() override;
-    bool init() override;
 
     /// Builds the scene for the level's map and starts the weather. Called once, after create.
     void load(MapContainer* container);
-    void term() override;
     void refresh(float dt) override;
-    void updateVelocity(const engine::Vec2& velocity) override { m_velocity = velocity; }
-    void setInitialMapSpeed(const engine::Vec2& speed);
-    bool isReady() const override;
     /// Custom event 49, then the map layer's restart.
     void restartPlayer() override;
-    void startScrolling() override;
-    void stopScrolling() override;
-    void callPlayerCrashed() override;
-    void shot() override;
-    void showPlayer() override;
-    void hidePlayer() override;
-    void movePlayerIn() override;
 
     void onTimeOfDayChange(WeatherTimeOfDay oldTime, WeatherTimeOfDay newTime) override;
     void onConditionChange(WeatherCondition oldCondition, WeatherCondition newCondition) override;
     void onLightning() override;
     void onCloudSpawned(CloudType type) override;
-    void onEvent(CustomEventType type, int value, float amount) override;
-    void onMapViewLooped() override {}
-    void onMapViewEnded() override;
-    void onFragmentActivated(MapFragment* fragment) override;
-    void onFragmentDeactivated(MapFragment* fragment) override;
 
     /// Snow and rain for a change from `oldCondition` to `newCondition`.
     void updateWeather(WeatherCondition oldCondition, WeatherCondition newCondition);
@@ -68,11 +42,8 @@ public:
     void nextJammer();
     void nextBirds();
 
-    MapLayerView* getMapLayer() const { return m_mapLayer; }
-    PostEffectView* getPostEffectView() const { return m_postEffect; }
-    EffectView* getEffectView() const { return m_effect; }
+    MapLayerView* getMapLayer() const { return m_layer; }
     engine::DrawNode* getRainNode() const { return m_rainNode; }
-    engine::Vec2 getVelocity() const { return m_velocity; }
     float getDayDarkness() const { return m_dayDarkness; }
     float getDayRate() const { return m_dayRate; }
     float getWeatherDarkness() const { return m_weatherDarkness; }
@@ -96,10 +67,10 @@ public:
     static constexpr int kMaxDrops = 250;
 
 private:
-    explicit GameView(GameController* controller) : m_controller(controller) {}
+    explicit GameView(GameController* controller) : MapGameView(controller) {}
 
-    void initMap(MapContainer* container);
-    void initMissionParameters();
+    /// The weather's listener joins and leaves with the custom events.
+    void onListen(bool on) override;
     void refreshRain(float dt);
     void refreshJammer(float dt);
     void refreshBirds(float dt);
@@ -109,13 +80,7 @@ private:
     void setUpSnow(bool storm, WeatherCondition oldCondition);
     WeatherTimeOfDay timeOfDay() const;
     WeatherCondition condition() const;
-    void listen(bool on);
 
-    MapLayerView* m_mapLayer = nullptr;    // a child of the post-effect view
-    PostEffectView* m_postEffect = nullptr; // children, owned by the node tree
-    EffectView* m_effect = nullptr;
-    engine::Vec2 m_velocity;
-    GameController* m_controller = nullptr; // not owned
     float m_dayDarkness = 0.0f;
     float m_dayRate = 0.0f;
     float m_light = 0.0f;
@@ -133,5 +98,4 @@ private:
     float m_jammerTimer = 0.0f;
     float m_birdDelay = 0.0f;
     float m_birdTimer = 0.0f;
-    bool m_listening = false;
 };
