@@ -375,15 +375,19 @@ void paintRain(cairo_t* cr, double size, int frame, uint64_t seed)
         return;
     art::Random rnd(seed * 7919 + 17);
     cairo_save(cr);
-    cairo_set_line_width(cr, 1.1);
-    // Every drop is a ring that grows over the three frames; drops start on different frames.
-    for (int i = 0; i < 5; ++i)
+    cairo_set_line_width(cr, 0.9);
+    // Every water tile shows the same frame at once, so the drops are few, faint and spread one to each third of
+    // the tile's width: a river of identical tiles then reads as rain on water, not as a printed pattern. Each
+    // drop is a ring that grows over the three frames, and the three drops start on different frames.
+    const int first = rnd.below(3);
+    for (int i = 0; i < 3; ++i)
     {
-        double x = rnd.range(6, size - 6), y = rnd.range(6, size - 6);
-        int start = rnd.below(3);
+        double x = (i + rnd.range(0.25, 0.75)) * size / 3.0;
+        double y = rnd.range(5, size - 5);
+        int start = (first + i) % 3;
         int age = (frame - 1 - start + 3) % 3;
-        double r = 1.2 + age * 1.8;
-        double a = 0.9 - age * 0.28;
+        double r = 1.0 + age * 1.4;
+        double a = 0.5 - age * 0.15;
         art::setColor(cr, art::withAlpha(look().foam, a));
         cairo_new_sub_path(cr);
         cairo_save(cr);
@@ -394,7 +398,7 @@ void paintRain(cairo_t* cr, double size, int frame, uint64_t seed)
         cairo_stroke(cr);
         if (age == 0)
         {
-            cairo_arc(cr, x, y, 0.8, 0, 2 * M_PI);
+            cairo_arc(cr, x, y, 0.6, 0, 2 * M_PI);
             cairo_fill(cr);
         }
     }
