@@ -12,6 +12,9 @@ namespace
 {
 
 const Color4B kTextColor(121, 248, 157, 255);
+// The gap between the title's colon and the value: a label's width stops at its last non-blank, so the space
+// that ends the title takes none.
+constexpr float kValueGap = 4.0f;
 
 Label* makeLabel(const std::string& text, float size)
 {
@@ -48,7 +51,7 @@ bool StatisticItemTextView::init()
     }
     m_titleLabel->setPosition(-0.5f * m_titleLabel->getContentSize().width, 0.0f);
     addChild(m_titleLabel);
-    m_valueLabel->setPosition(0.5f * m_valueLabel->getContentSize().width, 0.0f);
+    m_valueLabel->setPosition(kValueGap + 0.5f * m_valueLabel->getContentSize().width, 0.0f);
     addChild(m_valueLabel);
     setContentSize(
         Size(m_width, std::max(m_titleLabel->getContentSize().height, m_valueLabel->getContentSize().height)));
@@ -62,7 +65,7 @@ void StatisticItemTextView::refresh()
         return;
     }
     m_valueLabel->setString(valueText());
-    m_valueLabel->setPositionX(0.5f * m_valueLabel->getContentSize().width);
+    m_valueLabel->setPositionX(kValueGap + 0.5f * m_valueLabel->getContentSize().width);
 }
 
 Player* StatisticItemTextView::getPlayer() const

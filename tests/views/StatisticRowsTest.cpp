@@ -99,7 +99,7 @@ TEST_F(StatisticRowsTest, ShotsHitsAndAccuracy)
     }
 }
 
-TEST_F(StatisticRowsTest, TitleEndsAndValueStartsAtTheOrigin)
+TEST_F(StatisticRowsTest, TitleEndsAtTheOriginAndValueStartsJustAfterIt)
 {
     player->points = 1234;
     StatisticItemScoresView* row = StatisticItemScoresView::create(m_controller.get(), 400.0f);
@@ -110,7 +110,10 @@ TEST_F(StatisticRowsTest, TitleEndsAndValueStartsAtTheOrigin)
     row->refresh();
     EXPECT_EQ(title->getString().substr(title->getString().size() - 2), ": ");
     EXPECT_NEAR(title->getPositionX() + 0.5f * title->getContentSize().width, 0.0f, 1e-3f);
-    EXPECT_NEAR(value->getPositionX() - 0.5f * value->getContentSize().width, 0.0f, 1e-3f);
+    // The title's trailing space takes no width, so the value keeps a small gap of its own.
+    const float gap = value->getPositionX() - 0.5f * value->getContentSize().width;
+    EXPECT_GT(gap, 2.0f);
+    EXPECT_LT(gap, 8.0f);
     EXPECT_FLOAT_EQ(row->getContentSize().width, 400.0f);
     EXPECT_TRUE(row->isCascadeOpacityEnabled());
 }
