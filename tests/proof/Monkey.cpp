@@ -22,7 +22,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -261,9 +263,18 @@ private:
     std::set<std::string> m_seenTargets;
 };
 
-/// One launch in this (child) process: at most `frames` frames, or until the game ends itself.
-[[noreturn]] void runLaunch(const std::string& dataDir, unsigned seed, long frames, Progress& progress)
+/// One launch in this (child) process: at most `frames` frames, or until the game ends itself. What the game
+/// prints goes to `log`.
+[[noreturn]] void runLaunch(const std::string& dataDir, const std::string& log, unsigned seed, long frames,
+                            Progress& progress)
 {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0)
+    {
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
     std::mt19937 rng(seed);
     {
         GameDriver game(dataDir);
@@ -315,7 +326,9 @@ SeedResult playSeed(unsigned seed, const Options& options)
     SeedResult result;
     result.seed = seed;
     const fs::path dir = fs::temp_directory_path() / ("hf-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    const fs::path log = dir.string() + ".log";
     fs::remove_all(dir);
+    fs::remove(log);
     fs::create_directories(dir);
 
     auto* progress = static_cast<Progress*>(
@@ -332,7 +345,7 @@ SeedResult playSeed(unsigned seed, const Options& options)
         const unsigned launchSeed = seed * 7919u + static_cast<unsigned>(launches) * 104729u;
         const pid_t pid = ::fork();
         if (pid == 0)
-            runLaunch(dir.string(), launchSeed, options.frames - frames, *progress);
+            runLaunch(dir.string(), log.string(), launchSeed, options.frames - frames, *progress);
         ++launches;
         // Watch the launch: each frame must come within the hang limit.
         long lastFrames = -1;
@@ -416,10 +429,24 @@ SeedResult playSeed(unsigned seed, const Options& options)
          << " property lists" << (fs::exists(dir / proof::kGameServicesStore) ? " and the game-services store" : "")
          << ", every one whole\n";
     result.report = head.str() + out.str();
+    if (!result.ok)
+    {
+        // The end of what the game printed, where a crash or a sanitizer says what went wrong.
+        std::ifstream in(log);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        result.report += "  the game's last words:\n";
+        for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+            result.report += "    " + lines[i] + "\n";
+    }
     if (!result.ok || options.keep)
-        result.report += "  data directory kept: " + dir.string() + "\n";
+        result.report += "  data directory kept: " + dir.string() + " (the game's output: " + log.string() + ")\n";
     else
+    {
         fs::remove_all(dir);
+        fs::remove(log);
+    }
     return result;
 }
 
