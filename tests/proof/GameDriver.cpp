@@ -102,7 +102,7 @@ void GameDriver::terminate()
 
 void GameDriver::frame()
 {
-    if (m_ended)
+    if (m_ended || m_terminated)
         return;
     ++m_frames;
     Director* director = Director::getInstance();

@@ -75,9 +75,10 @@ public:
     /// The rectangle a node covers in design points.
     static engine::Rect worldRect(const engine::Node* node);
 
-private:
+    /// Ends the game as the program does at its end (the stores are saved); frames do nothing afterwards.
     void terminate();
 
+private:
     std::unique_ptr<DesktopLauncher> m_launcher;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<engine::Renderer> m_renderer;
