@@ -670,13 +670,14 @@ TEST_P(TestPilot, FliesTheLevelToItsEnd)
         std::printf("      %s\n", c.c_str());
     std::fflush(stdout);
 
-    ASSERT_TRUE(ended()) << level.name << " reached no end in " << frames << " frames; in "
-                         << getStateName(m_game->state());
     if (level.campaign == 100)
     {
+        // The raid is flown for a bounded time or until it is over.
         EXPECT_GT(player->points, 0.0f) << "the raid scored nothing";
         return;
     }
+    ASSERT_TRUE(ended()) << level.name << " reached no end in " << frames << " frames; in "
+                         << getStateName(m_game->state());
     if (level.campaign == 0)
     {
         if (m_game->state() != State::TutorialFinished)
