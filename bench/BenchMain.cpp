@@ -247,8 +247,8 @@ int main(int argc, char** argv)
         }
         Timing t = measure([&] { frame->draw(); }, o.frames);
         const engine::Renderer& r = frame->renderer();
-        print("%s: ours %.2f ms, %s at %d x %d, allocs %.1f a frame\n", line, t.ms, frame->describe().c_str(),
-              r.width(), r.height(), t.allocations);
+        print("%s: ours %.2f ms, %ld pixels, %s at %d x %d, allocs %.1f a frame\n", line, t.ms, r.getStats().pixels,
+              frame->describe().c_str(), r.width(), r.height(), t.allocations);
         std::fprintf(stderr, "  (ours %s: %d quads, %d shapes, %ld pixels)\n", line, r.getStats().quads,
                      r.getStats().triangles, r.getStats().pixels);
         savePng(o.pngDir, r, (std::string(line) + "-ours.png").c_str());

@@ -2,6 +2,7 @@
 
 #include "engine/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -51,6 +52,15 @@ void PostEffectView::visit(Renderer& renderer, const AffineTransform& parentTran
         return;
     const uint32_t flags = processParentFlags(parentFlags);
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    // The textures follow the frame's pixels a point, so that a large screen gets a sharp picture.
+    const float scale = std::clamp(std::hypot(transform.a, transform.b), 0.125f, 8.0f);
+    if (std::fabs(scale - m_frameScale) > 1e-3f)
+    {
+        m_frameScale = scale;
+        m_sizeChanged = true;
+        m_texturesDirty = true;
+        m_redrawNeeded = true;
+    }
     draw(renderer, transform, flags);
     if (!m_sprites.empty())
         m_sprites.back()->visit(renderer, transform, parentFlags);
@@ -93,13 +103,13 @@ void PostEffectView::redraw(Renderer& renderer)
     for (Node* child : std::vector<Node*>(getChildren()))
     {
         RefPtr<Node> hold(child);
-        child->visit(renderer, AffineTransform::identity(), 0);
+        child->visit(renderer, first->getDrawTransform(), 0);
     }
     first->end(renderer);
     for (size_t i = 1; i < m_textures.size() && i - 1 < m_sprites.size(); ++i)
     {
         m_textures[i]->beginWithClear(renderer, 0, 0, 0, 0);
-        m_sprites[i - 1]->visit(renderer, AffineTransform::identity(), 0);
+        m_sprites[i - 1]->visit(renderer, m_textures[i]->getDrawTransform(), 0);
         m_textures[i]->end(renderer);
     }
     ++m_renderCount;
@@ -112,6 +122,7 @@ void PostEffectView::checkRenderTextures()
         m_textures.clear();
         m_sprites.clear();
         m_sizeChanged = false;
+        m_textureScale = m_frameScale;
     }
     const size_t needed = m_passes.size() + (m_static ? 1 : 0);
     if (m_textures.size() != needed)
@@ -123,7 +134,7 @@ void PostEffectView::checkRenderTextures()
         const int h = static_cast<int>(getContentSize().height);
         while (m_textures.size() < needed)
         {
-            RenderTexture* rt = RenderTexture::create(w, h);
+            RenderTexture* rt = RenderTexture::create(w, h, m_frameScale);
             // A zero size yields no texture at all: there is nothing to draw into then.
             if (!rt)
                 break;

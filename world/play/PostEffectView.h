@@ -13,7 +13,8 @@
 /// texture 0 and each further texture from the previous result, then shows the last result sprite; result
 /// sprite i draws through pass i. With static drawing the children are rendered once and the stored picture
 /// is shown from then on. Disabled, it draws and visits like a plain node. Render textures are rebuilt lazily,
-/// on the first draw after the content size, the static drawing or the pass list changed.
+/// on the first draw after the content size, the static drawing, the pass list or the frame's scale changed:
+/// they hold the content at the frame's pixels, so the picture is as sharp as the frame on a large screen.
 class PostEffectView : public engine::Node
 {
 public:
@@ -52,6 +53,8 @@ public:
     engine::Sprite* getResultSprite(size_t i) const { return i < m_sprites.size() ? m_sprites[i].get() : nullptr; }
     /// How often the children were rendered into the textures.
     long getRenderCount() const { return m_renderCount; }
+    /// The frame's pixels a point that the render textures are made at.
+    float getTextureScale() const { return m_textureScale; }
 
 private:
     PostEffectView() = default;
@@ -68,4 +71,6 @@ private:
     std::vector<engine::RefPtr<engine::Sprite>> m_sprites;
     bool m_redrawNeeded = true;
     long m_renderCount = 0;
+    float m_frameScale = 1.0f;   // pixels a point of the last visit
+    float m_textureScale = 1.0f; // pixels a point of the render textures
 };

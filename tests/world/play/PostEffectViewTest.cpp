@@ -112,6 +112,23 @@ TEST_F(PostEffectViewTest, WithoutPassesDisabledOrEmptyItIsAPlainNode)
     EXPECT_EQ(view->getRenderTextureCount(), 0u);
 }
 
+// Drawn into a frame of two pixels a point, the textures hold the content at those pixels.
+TEST_F(PostEffectViewTest, TheTexturesFollowTheFramesPixels)
+{
+    renderer.beginFrame(128, 128, Color4B(0, 0, 0, 255));
+    view->visit(renderer, AffineTransform{2, 0, 0, 2, 0, 0}, 0);
+    renderer.endFrame();
+    ASSERT_EQ(view->getRenderTextureCount(), 1u);
+    EXPECT_FLOAT_EQ(view->getTextureScale(), 2.0f);
+    EXPECT_EQ(view->getRenderTexture(0)->getTexture()->getPixelsWide(), 128);
+    EXPECT_NEAR(renderer.pixelAt(30, 127 - 30).r, 200, 1) << "the 16-point block covers 32 pixels";
+    EXPECT_EQ(renderer.pixelAt(34, 127 - 34), Color4B(0, 0, 0, 255));
+    draw(); // back at one pixel a point
+    EXPECT_EQ(view->getRenderTexture(0)->getTexture()->getPixelsWide(), 64);
+    EXPECT_NEAR(at(15, 15).r, 200, 1);
+    EXPECT_EQ(at(17, 17), Color4B(0, 0, 0, 255));
+}
+
 TEST_F(PostEffectViewTest, ANewSizeRebuildsTheTextures)
 {
     draw();
