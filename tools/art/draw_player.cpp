@@ -94,7 +94,18 @@ void symmetric(cairo_t* cr, std::initializer_list<std::pair<double, double>> hal
 void flame(cairo_t* cr, double x, double y, double w, const Pose& pose)
 {
     if (pose.thrust < 0)
+    {
+        // Throttled back: a short dim glow that still flickers, so the braking frames move.
+        double glow = 4 + 1.5 * std::sin(pose.frame * 2.1);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - w / 3, y);
+        cairo_curve_to(cr, x - w / 3, y + glow * 0.6, x, y + glow, x, y + glow);
+        cairo_curve_to(cr, x, y + glow, x + w / 3, y + glow * 0.6, x + w / 3, y);
+        cairo_close_path(cr);
+        setColor(cr, withAlpha(ink::orange, 0.55));
+        cairo_fill(cr);
         return;
+    }
     double len = (pose.thrust > 0 ? 16 : 8) + 3 * std::sin(pose.frame * 2.1);
     cairo_new_path(cr);
     cairo_move_to(cr, x - w / 2, y);
@@ -360,6 +371,14 @@ void speedboat(cairo_t* cr, const Pose& pose, double light)
         cairo_new_path(cr);
         circle(cr, 0, 31 + pose.frame % 2, 3.5 + pose.thrust * 1.5);
         setColor(cr, withAlpha(ink::white, 0.85));
+        cairo_fill(cr);
+    }
+    else
+    {
+        // Braking: the engine idles, a little foam churning at the stern.
+        cairo_new_path(cr);
+        circle(cr, (pose.frame % 3 - 1) * 1.5, 30, 2 + (pose.frame % 3) * 0.5);
+        setColor(cr, withAlpha(ink::white, 0.6));
         cairo_fill(cr);
     }
 }

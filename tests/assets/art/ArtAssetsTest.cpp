@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,3 +211,37 @@ TEST(ArtBuild, DrawingTwiceGivesTheSameBytes)
 }
 
 } // namespace
+
+// Frames named alike but for a trailing number form a loop (or a set) the game steps through: an animation
+// whose frames are all the same texels does not move on screen.
+TEST_F(ArtAssets, NumberedFramesOfOneNameAreNotAllTheSame)
+{
+    std::map<std::string, std::vector<const art::PlistFrame*>> loops;
+    for (const art::PlistFrame& f : frames)
+    {
+        const std::string& n = f.name;
+        if (n.size() < 5 || n.compare(n.size() - 4, 4, ".png") != 0)
+            continue;
+        size_t end = n.size() - 4, start = end;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(n[start - 1])))
+            --start;
+        if (start < end)
+            loops[n.substr(0, start)].push_back(&f);
+    }
+    ASSERT_FALSE(loops.empty());
+    for (const auto& [prefix, members] : loops)
+    {
+        if (members.size() < 2)
+            continue;
+        const art::PlistFrame& a = *members.front();
+        const art::Image first = art::crop(sheet, a.x, a.y, a.w, a.h);
+        bool moves = false;
+        for (size_t i = 1; i < members.size() && !moves; ++i)
+        {
+            const art::PlistFrame& b = *members[i];
+            moves = b.w != a.w || b.h != a.h || b.srcX != a.srcX || b.srcY != a.srcY ||
+                    art::crop(sheet, b.x, b.y, b.w, b.h).pixels != first.pixels;
+        }
+        EXPECT_TRUE(moves) << prefix << "N.png: all " << members.size() << " frames are the same";
+    }
+}
