@@ -1,0 +1,470 @@
+#include "PilotPlanner.h"
+
+#include "MapFragmentView.h"
+#include "MapLayerView.h"
+#include "MapView.h"
+#include "MapObjectView.h"
+#include "PlayerView.h"
+#include "ShotView.h"
+#include "TileTables.h"
+
+#include "Game.h"
+#include "Player.h"
+
+#include "engine/Director.h"
+#include "engine/TMXTiledMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+
+namespace
+{
+
+constexpr float kCell = 8.0f;     // lanes and rows of the plan, points
+constexpr int kRows = 64;         // rows planned ahead (512 points)
+constexpr int kLaneStep = 2;      // lanes the aircraft may move per row
+constexpr float kMargin = 7.0f;   // kept from the terrain test's reach
+constexpr int kLookRow = 5;       // the row whose lane is steered for
+
+constexpr float kClosed = 1e9f;   // land
+constexpr float kRam = 1e6f;      // an object that would ram the aircraft where it stands
+constexpr float kPath = 2e4f;     // where a moving object will be
+
+bool typeIn(MapObjectType t, std::initializer_list<MapObjectType> list)
+{
+    return std::find(list.begin(), list.end(), t) != list.end();
+}
+
+} // namespace
+
+const PilotPlanner::Clearance& PilotPlanner::clearanceOf(MapFragmentView* fragment)
+{
+    auto found = m_clearances.find(fragment->getFragment());
+    if (found != m_clearances.end())
+        return found->second;
+    Clearance c;
+    TMXTiledMap* map = fragment->getTileMap();
+    const Size tiles = map ? map->getMapSize() : Size();
+    const Size tile = map ? map->getTileSize() : Size(32, 32);
+    const int tileColumns = static_cast<int>(tiles.width);
+    const int tileRows = static_cast<int>(tiles.height);
+    c.width = tileColumns * tile.width;
+    c.height = tileRows * tile.height;
+    c.columns = static_cast<int>(c.width / kCell);
+    c.rows = static_cast<int>(c.height / kCell);
+    c.free.assign(static_cast<size_t>(c.columns * c.rows), 1);
+    std::vector<unsigned char> land(static_cast<size_t>(tileColumns * tileRows), 0);
+    for (int r = 0; r < tileRows; ++r)
+        for (int k = 0; k < tileColumns; ++k)
+            land[static_cast<size_t>(r * tileColumns + k)] =
+                TileTables::inSet(TileTables::Set::Surface, fragment->getBaseTileGID(k, r)) ? 1 : 0;
+    const int span = static_cast<int>(std::ceil(m_reach / tile.width)) + 1;
+    for (int cy = 0; cy < c.rows; ++cy)
+    {
+        const float y = (cy + 0.5f) * kCell; // from the fragment's bottom
+        const int row = static_cast<int>((c.height - y) / tile.height);
+        for (int cx = 0; cx < c.columns; ++cx)
+        {
+            const float x = (cx + 0.5f) * kCell;
+            const int column = static_cast<int>(x / tile.width);
+            bool open = true;
+            for (int dr = -span; dr <= span && open; ++dr)
+            {
+                for (int dk = -span; dk <= span && open; ++dk)
+                {
+                    const int k = column + dk;
+                    if (k < 0 || k >= tileColumns)
+                        continue; // beyond the sides: the layer keeps the aircraft inside
+                    const int r = std::clamp(row + dr, 0, tileRows - 1);
+                    if (!land[static_cast<size_t>(r * tileColumns + k)])
+                        continue;
+                    const float tx = (k + 0.5f) * tile.width;
+                    const float ty = (tileRows - (row + dr) - 0.5f) * tile.height;
+                    if (std::hypot(tx - x, ty - y) < m_reach)
+                        open = false;
+                }
+            }
+            c.free[static_cast<size_t>(cy * c.columns + cx)] = open ? 1 : 0;
+        }
+    }
+    return m_clearances.emplace(fragment->getFragment(), std::move(c)).first->second;
+}
+
+bool PilotPlanner::isFree(MapLayerView*, const Vec2& p)
+{
+    for (size_t i = 0; i < m_fragments.size(); ++i)
+    {
+        const Clearance& c = clearanceOf(m_fragments[i]);
+        const Vec2 local = p - m_origins[i];
+        if (local.y < 0 || local.y >= c.height)
+            continue;
+        if (local.x < 0 || local.x >= c.width)
+            return false;
+        const int cx = static_cast<int>(local.x / kCell);
+        const int cy = static_cast<int>(local.y / kCell);
+        if (cx >= c.columns || cy >= c.rows)
+            return false;
+        return c.free[static_cast<size_t>(cy * c.columns + cx)] != 0;
+    }
+    return false;
+}
+
+bool PilotPlanner::shotHits(const MapObjectView* o) const
+{
+    if (!o->active || !o->collidable || !o->objectCollidable)
+        return false;
+    const Player* player = m_game ? m_game->getPlayer() : nullptr;
+    const ShotType k = player ? player->shotType : ShotType::Plain;
+    const MapObjectType t = o->type;
+    if (typeIn(t, {MapObjectType::Survivor, MapObjectType::Coin, MapObjectType::Player, MapObjectType::Shot}))
+        return false;
+    if (typeIn(t, {MapObjectType::Jet, MapObjectType::Ufo}) && k != ShotType::Plain)
+        return false;
+    if (t == MapObjectType::MagneticMine && k == ShotType::Plain)
+        return false;
+    if (typeIn(t, {MapObjectType::Submarine, MapObjectType::SubmarineBig, MapObjectType::Kraken}) &&
+        k == ShotType::Plain && (!o->canMove || o->isStatic))
+        return false;
+    return true;
+}
+
+bool PilotPlanner::harmless(const MapObjectView* o) const
+{
+    if (!o->active || !o->collidable || !o->objectCollidable)
+        return true;
+    const MapObjectType t = o->type;
+    if (typeIn(t, {MapObjectType::Aircraft, MapObjectType::Survivor, MapObjectType::Ring, MapObjectType::Coin,
+                   MapObjectType::Radar, MapObjectType::Shot, MapObjectType::Player}))
+        return true;
+    const Player* player = m_game ? m_game->getPlayer() : nullptr;
+    const MovingType m = player ? player->movingType : MovingType::Aircraft;
+    if (typeIn(t, {MapObjectType::Jet, MapObjectType::Ufo}) && m != MovingType::Aircraft)
+        return true;
+    if (typeIn(t, {MapObjectType::Submarine, MapObjectType::SubmarineBig}) && m == MovingType::Aircraft)
+        return true;
+    return false;
+}
+
+void PilotPlanner::collectObjects(MapLayerView* layer)
+{
+    m_seen.clear();
+    for (MapFragmentView* fragment : m_fragments)
+    {
+        for (MapObjectView* o : fragment->getObjects())
+        {
+            if (!o->active || !o->isVisible())
+                continue;
+            Seen s;
+            s.object = o;
+            Node* parent = o->getParent();
+            s.at = layer->convertToNodeSpace(parent->convertToWorldSpace(o->getPosition()));
+            s.halfWidth = 0.5f * o->getCollisionWidth();
+            s.halfHeight = 0.5f * o->getCollisionHeight();
+            if (o->type == MapObjectType::Bridge || o->type == MapObjectType::BridgeConst)
+            {
+                s.halfWidth = 0.5f * o->getContentSize().width;
+                s.halfHeight = 0.5f * o->getContentSize().height;
+            }
+            s.minX = s.maxX = s.at.x;
+            const bool moves = !o->isStatic && (o->canMove || o->waiting);
+            if (moves && o->speedX != 0.0f)
+            {
+                const bool left = o->movingLeft || (!o->movingRight && o->direction == MapObjectView::kLeft);
+                s.speedX = left ? -std::fabs(o->speedX) : std::fabs(o->speedX);
+                if (o->waiting)
+                    s.speedX = 0.0f; // parked until the aircraft comes near; its whole patrol is kept clear
+                const float startX = s.at.x - o->offsetX;
+                s.minX = startX + std::min(o->minX, 0.0f);
+                s.maxX = startX + std::max(o->maxX, 0.0f);
+            }
+            m_seen.push_back(s);
+        }
+    }
+}
+
+float PilotPlanner::predictX(const Seen& s, float t)
+{
+    if (s.speedX == 0.0f || s.maxX <= s.minX)
+        return s.at.x;
+    // Bounced between the patrol's bounds.
+    const float range = s.maxX - s.minX;
+    float u = s.at.x - s.minX + s.speedX * t;
+    const float period = 2.0f * range;
+    u = std::fmod(u, period);
+    if (u < 0)
+        u += period;
+    return s.minX + (u <= range ? u : period - u);
+}
+
+bool PilotPlanner::wantsToShoot(const Seen& s) const
+{
+    if (m_goal == MissionTarget::DONT_SHOOT)
+        return false;
+    const MapObjectType t = s.object->type;
+    if (t == MapObjectType::Aircraft)
+        return false; // the fuel
+    return shotHits(s.object);
+}
+
+const PilotPlanner::Seen* PilotPlanner::firstInLane(float ax, float ay, float scroll, float limit) const
+{
+    const Player* player = m_game->getPlayer();
+    const float shotSpeed = std::max(player->shotSpeed, 1.0f);
+    const Seen* first = nullptr;
+    for (const Seen& s : m_seen)
+    {
+        if (!shotHits(s.object))
+            continue;
+        const float dy = s.at.y - s.halfHeight - ay;
+        if (dy < -s.halfHeight)
+            continue;
+        const float t = std::max(0.0f, dy) / (shotSpeed + std::max(scroll, 0.0f));
+        if (ay + shotSpeed * t > limit)
+            continue; // the shot would leave the screen before it got there
+        const float x = predictX(s, t);
+        const float reach = s.halfWidth + m_shotHalfWidth - 2.0f;
+        if (std::fabs(x - ax) > reach || std::fabs(s.at.x - ax) > reach + 40.0f)
+            continue;
+        if (!first || s.at.y < first->at.y)
+            first = &s;
+    }
+    return first;
+}
+
+PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
+{
+    Decision d;
+    m_game = game;
+    PlayerView* aircraft = layer ? layer->getPlayerView() : nullptr;
+    Player* player = game ? game->getPlayer() : nullptr;
+    MapView* map = layer ? layer->getMapView() : nullptr;
+    if (!aircraft || !player || !map || !aircraft->active)
+        return d;
+
+    m_aircraftHalfWidth = 0.5f * aircraft->getCollisionWidth();
+    m_aircraftHalfHeight = 0.5f * aircraft->getCollisionHeight();
+    if (m_reach == 0.0f)
+        m_reach = 0.3f * 32.0f + m_aircraftHalfWidth + kMargin;
+
+    m_fragments.clear();
+    m_origins.clear();
+    for (MapFragmentView* fragment : map->getFragments())
+    {
+        if (!fragment->getTileMap())
+            continue;
+        m_fragments.push_back(fragment);
+        m_origins.push_back(layer->convertToNodeSpace(fragment->getTileMap()->convertToWorldSpace(Vec2())));
+    }
+    collectObjects(layer);
+
+    const Vec2 a = aircraft->getPosition();
+    const float scroll = std::max(map->getScrollingSpeed().y, 1.0f);
+    const float mapWidth = map->getContentSize().width > 0 ? map->getContentSize().width : 544.0f;
+    const int lanes = static_cast<int>(mapWidth / kCell);
+    const float left = -0.5f * mapWidth + 0.5f * kCell;
+    auto laneX = [&](int j) { return left + j * kCell; };
+    auto rowY = [&](int i) { return a.y + i * kCell; };
+
+    // The cells' own costs.
+    std::vector<float> cost(static_cast<size_t>(kRows * lanes), 0.0f);
+    auto at = [&](int i, int j) -> float& { return cost[static_cast<size_t>(i * lanes + j)]; };
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < lanes; ++j)
+            if (!isFree(layer, Vec2(laneX(j), rowY(i))))
+                at(i, j) = kClosed;
+
+    const bool lowFuel = player->fuel < 0.6f;
+    const bool mines = m_goal == MissionTarget::DESTROY_ALL_MAGNETIC_MINES && player->lives >= 2 &&
+                       player->magneticMines > 0;
+    const float shotLimit =
+        (Director::getInstance()->getVisibleOrigin().y + Director::getInstance()->getVisibleSize().height) /
+        std::max(layer->getScale(), 0.1f);
+
+    for (const Seen& s : m_seen)
+    {
+        const MapObjectType t = s.object->type;
+        const float top = s.at.y + s.halfHeight + m_aircraftHalfHeight;
+        const float bottom = s.at.y - s.halfHeight - m_aircraftHalfHeight;
+        if (top < a.y - kCell || bottom > rowY(kRows - 1))
+            continue;
+        auto each = [&](float x0, float x1, float y0, float y1, float value, bool add)
+        {
+            for (int i = 0; i < kRows; ++i)
+            {
+                const float y = rowY(i);
+                if (y < y0 || y > y1)
+                    continue;
+                for (int j = 0; j < lanes; ++j)
+                {
+                    const float x = laneX(j);
+                    if (x < x0 || x > x1 || at(i, j) >= kClosed)
+                        continue;
+                    if (add)
+                        at(i, j) += value;
+                    else
+                        at(i, j) = std::max(at(i, j), value);
+                }
+            }
+        };
+        const float hw = s.halfWidth + m_aircraftHalfWidth;
+        if (t == MapObjectType::Coin)
+        {
+            each(s.at.x - hw + 4, s.at.x + hw - 4, bottom + 4, top - 4,
+                 m_goal == MissionTarget::COLLECT_COINS ? -600.0f : -60.0f, true);
+            continue;
+        }
+        if (t == MapObjectType::Survivor)
+        {
+            const float r = s.halfWidth + m_aircraftHalfWidth - 10.0f;
+            each(s.at.x - r, s.at.x + r, s.at.y - r, s.at.y + r,
+                 m_goal == MissionTarget::RESCUE_ALL_SURVIVORS || mines ||
+                         m_goal == MissionTarget::DESTROY_ALL_MAGNETIC_MINES
+                     ? -3000.0f
+                     : -400.0f,
+                 true);
+            continue;
+        }
+        if (t == MapObjectType::Aircraft)
+        {
+            if (lowFuel)
+                each(s.at.x - hw + 8, s.at.x + hw - 8, bottom + 6, top - 6, player->fuel < 0.35f ? -8000.0f : -3000.0f,
+                     true);
+            continue;
+        }
+        if (t == MapObjectType::MagneticMine && mines)
+        {
+            each(s.at.x - hw + 6, s.at.x + hw - 6, bottom + 4, top - 4, -6000.0f, true);
+            continue;
+        }
+        if (wantsToShoot(s))
+        {
+            // A lane below it to fire from.
+            const float w = std::max(4.0f, s.halfWidth + m_shotHalfWidth - 6.0f);
+            const bool goal = (m_goal == MissionTarget::DESTROY_ALL_ENEMIES && s.object->enemy) ||
+                              (m_goal == MissionTarget::DESTROY_ALL_RADARS && t == MapObjectType::Radar) ||
+                              t == MapObjectType::Bridge || t == MapObjectType::BridgeConst;
+            each(s.at.x - w, s.at.x + w, s.at.y - 380.0f, s.at.y - 90.0f, goal ? -150.0f : -20.0f, true);
+        }
+        if (harmless(s.object))
+            continue;
+        // Where it stands and, for a mover, where its patrol takes it by the time the aircraft is there.
+        each(s.at.x - hw - 4, s.at.x + hw + 4, bottom - 6, top + 6, kRam, false);
+        if (s.maxX > s.minX)
+        {
+            const float dt = std::max(0.0f, bottom - a.y) / scroll;
+            const float p0 = predictX(s, dt);
+            const float p1 = predictX(s, dt + (top - bottom) / scroll);
+            float x0 = std::min({p0, p1, s.at.x});
+            float x1 = std::max({p0, p1, s.at.x});
+            if (s.object->waiting)
+            {
+                x0 = s.minX;
+                x1 = s.maxX;
+            }
+            each(x0 - hw - 8, x1 + hw + 8, bottom - 10, top + 10, kPath, false);
+        }
+    }
+    (void)shotLimit;
+
+    // The cheapest way from the top row down to the aircraft.
+    std::vector<float> best(cost);
+    auto bestAt = [&](int i, int j) -> float& { return best[static_cast<size_t>(i * lanes + j)]; };
+    for (int i = kRows - 2; i >= 0; --i)
+    {
+        for (int j = 0; j < lanes; ++j)
+        {
+            float next = std::numeric_limits<float>::max();
+            for (int dj = -kLaneStep; dj <= kLaneStep; ++dj)
+            {
+                const int k = j + dj;
+                if (k < 0 || k >= lanes)
+                    continue;
+                next = std::min(next, bestAt(i + 1, k) + 2.0f * std::abs(dj));
+            }
+            bestAt(i, j) = std::min(at(i, j) + next, 2.0f * kClosed);
+        }
+    }
+    int j = std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1);
+    // Start from the best lane within reach of where the aircraft is.
+    {
+        int start = j;
+        for (int dj = -1; dj <= 1; ++dj)
+        {
+            const int k = j + dj;
+            if (k >= 0 && k < lanes && bestAt(0, k) < bestAt(0, start))
+                start = k;
+        }
+        j = start;
+    }
+    float worst = 0.0f;
+    int target = j;
+    for (int i = 1; i <= kLookRow * 4 && i < kRows; ++i)
+    {
+        int pick = j;
+        for (int dj = -kLaneStep; dj <= kLaneStep; ++dj)
+        {
+            const int k = j + dj;
+            if (k < 0 || k >= lanes)
+                continue;
+            if (bestAt(i, k) + 2.0f * std::abs(dj) < bestAt(i, pick) + 2.0f * std::abs(pick - j))
+                pick = k;
+        }
+        j = pick;
+        worst = std::max(worst, at(i, j));
+        if (i == kLookRow)
+            target = j;
+    }
+
+    // Fire at the first thing in the lane that a shot would hit, unless it is the fuel.
+    bool shotLive = !layer->isShotPossible();
+    if (!shotLive)
+        m_aimedAt = nullptr;
+    const Seen* first = firstInLane(a.x, a.y, scroll, shotLimit - 20.0f);
+    if (!shotLive && first && wantsToShoot(*first) && player->lives > 0)
+    {
+        d.fire = true;
+        m_aimedAt = first->object;
+        ++m_shotsAimed;
+    }
+
+    float targetX = laneX(target);
+    // While a shot flies it drifts with the aircraft: hold the aim if the lane stays open.
+    if (shotLive && m_aimedAt)
+    {
+        for (const Seen& s : m_seen)
+        {
+            if (s.object != m_aimedAt)
+                continue;
+            const int k = std::clamp(static_cast<int>(std::lround((s.at.x - left) / kCell)), 0, lanes - 1);
+            const int now = std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1);
+            bool open = true;
+            for (int i = 0; i < kLookRow * 2 && open; ++i)
+            {
+                const int lo = std::min(now, k), hi = std::max(now, k);
+                for (int l = lo; l <= hi; ++l)
+                    if (at(i, l) >= kPath)
+                        open = false;
+            }
+            if (open && std::fabs(s.at.x - a.x) < 24.0f)
+                targetX = s.at.x;
+        }
+    }
+
+    const float dx = targetX - a.x;
+    const float lookAhead = kLookRow * kCell;
+    float vx = dx * scroll / (lookAhead * std::max(player->horizontalSpeed, 1.0f)) * 1.6f;
+    if (std::fabs(dx) < 1.5f)
+        vx = 0.0f;
+    vx = std::clamp(vx, -1.0f, 1.0f);
+
+    float vy = 0.0f;
+    const bool refuel = game->isInRefuelZone() && player->fuel < 0.97f;
+    const bool rescue = game->isInRescueZone() && layer->getSurvivorInContact();
+    if (refuel || rescue || worst >= kPath || std::fabs(dx) > 40.0f)
+        vy = -1.0f;
+    d.steering = Vec2(vx, vy);
+    return d;
+}
