@@ -35,6 +35,8 @@ using namespace engine;
 
 void FlightEvents::onEvent(CustomEventType type, int value, float)
 {
+    if (type != CustomEventType::EngineSound)
+        frame.push_back(std::to_string(static_cast<int>(type)) + (value ? ":" + std::to_string(value) : ""));
     switch (type)
     {
     case CustomEventType::LifeLost:
@@ -211,6 +213,7 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
         return m_events->log;
 
     PilotPlanner planner(goal);
+    const bool trace = std::getenv("HF_PILOT_TRACE") != nullptr;
     const int limit = static_cast<int>(seconds / kStep);
     int frames = 0;
     int wait = 0;
@@ -255,7 +258,18 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
             if (d.fire)
                 input->tap();
         }
+        const int lost = m_events->log.livesLost;
+        m_events->frame.clear();
         Director::getInstance()->mainLoop(kStep);
+        if (trace && m_events->log.livesLost != lost)
+        {
+            std::printf("%s", planner.recent().c_str());
+            std::string events;
+            for (const std::string& e : m_events->frame)
+                events += " " + e;
+            std::printf("pilot trace: frame %d, life lost; events%s; %s\n", frames, events.c_str(),
+                        planner.describe(layer, game()).c_str());
+        }
     }
     FlightLog log = m_events->log;
     log.frames = frames;

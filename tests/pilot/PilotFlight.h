@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Game;
 class GameApp;
@@ -41,6 +42,8 @@ class FlightEvents : public CustomEventListener
 public:
     void onEvent(CustomEventType type, int value, float amount) override;
     FlightLog log;
+    /// The events of the frame being run, for a trace.
+    std::vector<std::string> frame;
 };
 
 class PilotFlight : public ::testing::Test

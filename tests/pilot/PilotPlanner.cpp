@@ -1,5 +1,6 @@
 #include "PilotPlanner.h"
 
+#include "CloudView.h"
 #include "MapFragmentView.h"
 #include "MapLayerView.h"
 #include "MapView.h"
@@ -12,10 +13,12 @@
 #include "Player.h"
 
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/TMXTiledMap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 using namespace engine;
@@ -27,7 +30,7 @@ constexpr float kCell = 8.0f;     // lanes and rows of the plan, points
 constexpr int kRows = 64;         // rows planned ahead (512 points)
 constexpr int kLaneStep = 2;      // lanes the aircraft may move per row
 constexpr float kMargin = 7.0f;   // kept from the terrain test's reach
-constexpr int kLookRow = 5;       // the row whose lane is steered for
+constexpr int kLookRow = 3;       // the row whose lane is steered for
 
 constexpr float kClosed = 1e9f;   // land
 constexpr float kRam = 1e6f;      // an object that would ram the aircraft where it stands
@@ -367,7 +370,35 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
             each(x0 - hw - 8, x1 + hw + 8, bottom - 10, top + 10, kPath, false);
         }
     }
-    (void)shotLimit;
+    // Storm clouds' lightning: it sinks 40 points a second faster than the map, so it meets the aircraft on a
+    // row nearer than it stands.
+    for (CloudView* cloud : layer->getClouds())
+    {
+        if (!cloud || cloud->gone || !cloud->collidable || !cloud->objectCollidable || !cloud->sprite)
+            continue;
+        const Size body = cloud->sprite->getContentSize();
+        for (Node* child : cloud->getChildren())
+        {
+            const Size bolt = child->getContentSize();
+            if (child == static_cast<Node*>(cloud->sprite) || std::fabs(child->getPositionY() + 0.5f * body.height + 0.5f * bolt.height) > 1.0f)
+                continue;
+            const Vec2 centre(cloud->getPositionX(), cloud->getPositionY() + child->getPositionY());
+            const float hw = 0.5f * 0.75f * bolt.width + m_aircraftHalfWidth + 10.0f;
+            const float hh = 0.5f * 0.75f * bolt.height + m_aircraftHalfHeight + 10.0f;
+            const float share = scroll / (scroll + 40.0f);
+            const float meet = a.y + (centre.y - a.y) * share;
+            for (int i = 0; i < kRows; ++i)
+            {
+                const float y = rowY(i);
+                if (std::fabs(y - meet) > hh * share + 8.0f)
+                    continue;
+                for (int k = 0; k < lanes; ++k)
+                    if (std::fabs(laneX(k) - centre.x) <= hw && at(i, k) < kClosed)
+                        at(i, k) = std::max(at(i, k), kRam);
+            }
+            break;
+        }
+    }
 
     // The cheapest way from the top row down to the aircraft.
     std::vector<float> best(cost);
@@ -388,17 +419,7 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         }
     }
     int j = std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1);
-    // Start from the best lane within reach of where the aircraft is.
-    {
-        int start = j;
-        for (int dj = -1; dj <= 1; ++dj)
-        {
-            const int k = j + dj;
-            if (k >= 0 && k < lanes && bestAt(0, k) < bestAt(0, start))
-                start = k;
-        }
-        j = start;
-    }
+    const int j0 = j;
     float worst = 0.0f;
     int target = j;
     for (int i = 1; i <= kLookRow * 4 && i < kRows; ++i)
@@ -454,11 +475,7 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
     }
 
     const float dx = targetX - a.x;
-    const float lookAhead = kLookRow * kCell;
-    float vx = dx * scroll / (lookAhead * std::max(player->horizontalSpeed, 1.0f)) * 1.6f;
-    if (std::fabs(dx) < 1.5f)
-        vx = 0.0f;
-    vx = std::clamp(vx, -1.0f, 1.0f);
+    float vx = std::fabs(dx) < 1.0f ? 0.0f : std::clamp(dx / 24.0f, -1.0f, 1.0f);
 
     float vy = 0.0f;
     const bool refuel = game->isInRefuelZone() && player->fuel < 0.97f;
@@ -466,5 +483,60 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
     if (refuel || rescue || worst >= kPath || std::fabs(dx) > 40.0f)
         vy = -1.0f;
     d.steering = Vec2(vx, vy);
+    char line[200];
+    std::snprintf(line, sizeof line, "  a (%.1f, %.1f) target %.0f dx %.1f v (%.2f, %.0f) best %.3g worst %.3g own %.3g%s\n",
+                  a.x, a.y, targetX, dx, vx, vy, bestAt(0, j0), worst,
+                  at(0, std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1)),
+                  d.fire ? " fire" : "");
+    if (m_recent.size() >= 40)
+        m_recent.erase(m_recent.begin());
+    m_recent.emplace_back(line);
     return d;
+}
+
+std::string PilotPlanner::describe(MapLayerView* layer, Game* game)
+{
+    PlayerView* aircraft = layer ? layer->getPlayerView() : nullptr;
+    if (!aircraft || !game)
+        return "no aircraft";
+    decide(layer, game); // refreshes what the planner sees
+    const Vec2 a = aircraft->getPosition();
+    char line[160];
+    std::snprintf(line, sizeof line, "aircraft (%.0f, %.0f) %s, fuel %.2f, scroll %.0f;", a.x, a.y,
+                  isFree(layer, a) ? "free" : "ON LAND", game->getPlayer()->fuel,
+                  layer->getMapView()->getScrollingSpeed().y);
+    std::string text = line;
+    const Vec2 world = aircraft->getParent()->convertToWorldSpace(a);
+    for (MapFragmentView* fragment : m_fragments)
+    {
+        const Vec2 local = fragment->getTileMap()->convertToNodeSpace(world);
+        const Vec2 tile = fragment->positionToTile(local);
+        const Size size = fragment->getTileMap()->getMapSize();
+        if (tile.y < 0 || tile.y >= size.height)
+            continue;
+        std::snprintf(line, sizeof line, " tile (%.0f, %.0f) id %d;", tile.x, tile.y,
+                      fragment->getBaseTileGID(static_cast<int>(tile.x), static_cast<int>(tile.y)));
+        text += line;
+        for (MapObjectView* o : fragment->getObjects())
+        {
+            const Vec2 p = layer->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition()));
+            const float hw = 0.5f * o->getContentSize().width;
+            const float hh = 0.5f * o->getContentSize().height;
+            if (std::fabs(p.x - a.x) > hw + 40.0f || std::fabs(p.y - a.y) > hh + 40.0f)
+                continue;
+            std::snprintf(line, sizeof line, " [type %d at (%.0f, %.0f) size %.0fx%.0f%s%s%s]",
+                          static_cast<int>(o->type), p.x, p.y, 2 * hw, 2 * hh, o->active ? "" : " inactive",
+                          o->collidable ? "" : " uncollidable", o->objectCollidable ? "" : " noobject");
+            text += line;
+        }
+    }
+    return text;
+}
+
+std::string PilotPlanner::recent() const
+{
+    std::string text;
+    for (const std::string& line : m_recent)
+        text += line;
+    return text;
 }

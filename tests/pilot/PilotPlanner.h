@@ -8,6 +8,7 @@
 #include "engine/Types.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class Game;
@@ -35,6 +36,12 @@ public:
 
     /// The decision for this frame; `layer` and `game` as they stand now.
     Decision decide(MapLayerView* layer, Game* game);
+
+    /// For a trace: the aircraft's place, whether the plan held it free of land, and the objects near it.
+    std::string describe(MapLayerView* layer, Game* game);
+
+    /// The decisions of the last frames, oldest first, one line each.
+    std::string recent() const;
 
     /// Shots fired by the planner's decisions.
     int getShotsAimed() const { return m_shotsAimed; }
@@ -89,4 +96,5 @@ private:
     std::vector<Seen> m_seen;
     const MapObjectView* m_aimedAt = nullptr;
     int m_shotsAimed = 0;
+    std::vector<std::string> m_recent;
 };
