@@ -261,6 +261,16 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
         const int lost = m_events->log.livesLost;
         m_events->frame.clear();
         Director::getInstance()->mainLoop(kStep);
+        if (trace)
+        {
+            std::string events;
+            for (const std::string& e : m_events->frame)
+                if (e == "18" || e == "19" || e == "20" || e == "21" || e == "10")
+                    events += " " + e;
+            if (!events.empty() || frames % 600 == 0)
+                std::printf("pilot trace: frame %d, fuel %.2f, lives %d%s\n", frames, game()->getPlayer()->fuel,
+                            game()->getPlayer()->lives, events.c_str());
+        }
         if (trace && m_events->log.livesLost != lost)
         {
             std::printf("%s", planner.recent().c_str());

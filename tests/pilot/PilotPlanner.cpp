@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 using namespace engine;
@@ -28,13 +29,13 @@ namespace
 
 constexpr float kCell = 8.0f;     // lanes and rows of the plan, points
 constexpr int kRows = 64;         // rows planned ahead (512 points)
-constexpr int kLaneStep = 2;      // lanes the aircraft may move per row
+constexpr int kMaxLaneStep = 4;   // lanes the aircraft may move per row, at most
 constexpr float kMargin = 7.0f;   // kept from the terrain test's reach
 constexpr int kLookRow = 3;       // the row whose lane is steered for
 
 constexpr float kClosed = 1e9f;   // land
-constexpr float kRam = 1e6f;      // an object that would ram the aircraft where it stands
-constexpr float kPath = 2e4f;     // where a moving object will be
+constexpr float kRam = 5e7f;      // an object that would ram the aircraft where it stands
+constexpr float kPath = 5e5f;     // where a moving object will be
 
 bool typeIn(MapObjectType t, std::initializer_list<MapObjectType> list)
 {
@@ -168,8 +169,12 @@ void PilotPlanner::collectObjects(MapLayerView* layer)
             s.halfHeight = 0.5f * o->getCollisionHeight();
             if (o->type == MapObjectType::Bridge || o->type == MapObjectType::BridgeConst)
             {
-                s.halfWidth = 0.5f * o->getContentSize().width;
-                s.halfHeight = 0.5f * o->getContentSize().height;
+                // A bridge stands on its lower left corner, and only the upper half of its segments meets the
+                // other object's whole picture.
+                const Size size = o->getContentSize();
+                s.at += Vec2(0.5f * size.width, 0.75f * size.height);
+                s.halfWidth = 0.5f * size.width + m_aircraftExtra.x;
+                s.halfHeight = 0.25f * size.height + m_aircraftExtra.y;
             }
             s.minX = s.maxX = s.at.x;
             const bool moves = !o->isStatic && (o->canMove || o->waiting);
@@ -221,6 +226,17 @@ const PilotPlanner::Seen* PilotPlanner::firstInLane(float ax, float ay, float sc
     {
         if (!shotHits(s.object))
             continue;
+        if (s.object->type == MapObjectType::Aircraft)
+        {
+            // The fuel meets a shot with its whole picture, also while the aircraft is under it: no shot while it
+            // is anywhere near the lane.
+            const Size size = s.object->getContentSize();
+            const float guard = 0.5f * size.width + m_shotHalfWidth + 30.0f;
+            if (s.at.y + 0.5f * size.height > ay - 10.0f && s.at.y < limit && std::fabs(s.at.x - ax) <= guard &&
+                (!first || s.at.y < first->at.y))
+                first = &s;
+            continue;
+        }
         const float dy = s.at.y - s.halfHeight - ay;
         if (dy < -s.halfHeight)
             continue;
@@ -249,6 +265,8 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
 
     m_aircraftHalfWidth = 0.5f * aircraft->getCollisionWidth();
     m_aircraftHalfHeight = 0.5f * aircraft->getCollisionHeight();
+    m_aircraftExtra = Vec2(0.5f * aircraft->getContentSize().width - m_aircraftHalfWidth,
+                           0.5f * aircraft->getContentSize().height - m_aircraftHalfHeight);
     if (m_reach == 0.0f)
         m_reach = 0.3f * 32.0f + m_aircraftHalfWidth + kMargin;
 
@@ -279,7 +297,9 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
             if (!isFree(layer, Vec2(laneX(j), rowY(i))))
                 at(i, j) = kClosed;
 
-    const bool lowFuel = player->fuel < 0.6f;
+    const bool lowFuel = player->fuel < 0.9f;
+    // Lanes per row the aircraft can move sideways at this speed, with some to spare.
+    const int laneStep = std::clamp(static_cast<int>(0.85f * player->horizontalSpeed / scroll), 1, kMaxLaneStep);
     const bool mines = m_goal == MissionTarget::DESTROY_ALL_MAGNETIC_MINES && player->lives >= 2 &&
                        player->magneticMines > 0;
     const float shotLimit =
@@ -321,7 +341,8 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         }
         if (t == MapObjectType::Survivor)
         {
-            const float r = s.halfWidth + m_aircraftHalfWidth - 10.0f;
+            // The rescue zone is a circle of the two pictures' half widths.
+            const float r = 0.5f * s.object->getContentSize().width + 0.5f * aircraft->getContentSize().width - 6.0f;
             each(s.at.x - r, s.at.x + r, s.at.y - r, s.at.y + r,
                  m_goal == MissionTarget::RESCUE_ALL_SURVIVORS || mines ||
                          m_goal == MissionTarget::DESTROY_ALL_MAGNETIC_MINES
@@ -332,8 +353,11 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         }
         if (t == MapObjectType::Aircraft)
         {
+            // The refuel zone is the two pictures' boxes meeting.
+            const float zw = 0.5f * (s.object->getContentSize().width + aircraft->getContentSize().width) - 16.0f;
+            const float zh = 0.5f * (s.object->getContentSize().height + aircraft->getContentSize().height) - 16.0f;
             if (lowFuel)
-                each(s.at.x - hw + 8, s.at.x + hw - 8, bottom + 6, top - 6, player->fuel < 0.35f ? -8000.0f : -3000.0f,
+                each(s.at.x - zw, s.at.x + zw, s.at.y - zh, s.at.y + zh, player->fuel < 0.5f ? -8000.0f : -3000.0f,
                      true);
             continue;
         }
@@ -408,12 +432,16 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         for (int j = 0; j < lanes; ++j)
         {
             float next = std::numeric_limits<float>::max();
-            for (int dj = -kLaneStep; dj <= kLaneStep; ++dj)
+            for (int dj = -laneStep; dj <= laneStep; ++dj)
             {
                 const int k = j + dj;
                 if (k < 0 || k >= lanes)
                     continue;
-                next = std::min(next, bestAt(i + 1, k) + 2.0f * std::abs(dj));
+                bool across = true; // the sideways move crosses no land on this row
+                for (int l = std::min(j, k); l <= std::max(j, k) && across; ++l)
+                    across = at(i, l) < kClosed;
+                if (across)
+                    next = std::min(next, bestAt(i + 1, k) + 2.0f * std::abs(dj));
             }
             bestAt(i, j) = std::min(at(i, j) + next, 2.0f * kClosed);
         }
@@ -422,20 +450,28 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
     const int j0 = j;
     float worst = 0.0f;
     int target = j;
+    // The lane steered for is the path's a quarter of a second ahead: the aircraft gets there sideways in that
+    // time, whatever the map's speed.
+    const int lookRow = std::clamp(static_cast<int>(std::lround(0.25f * scroll / kCell)), 1, kLookRow);
     for (int i = 1; i <= kLookRow * 4 && i < kRows; ++i)
     {
         int pick = j;
-        for (int dj = -kLaneStep; dj <= kLaneStep; ++dj)
+        for (int dj = -laneStep; dj <= laneStep; ++dj)
         {
             const int k = j + dj;
             if (k < 0 || k >= lanes)
+                continue;
+            bool across = true;
+            for (int l = std::min(j, k); l <= std::max(j, k) && across; ++l)
+                across = at(i - 1, l) < kClosed;
+            if (!across)
                 continue;
             if (bestAt(i, k) + 2.0f * std::abs(dj) < bestAt(i, pick) + 2.0f * std::abs(pick - j))
                 pick = k;
         }
         j = pick;
         worst = std::max(worst, at(i, j));
-        if (i == kLookRow)
+        if (i == lookRow)
             target = j;
     }
 
@@ -476,16 +512,37 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
 
     const float dx = targetX - a.x;
     float vx = std::fabs(dx) < 1.0f ? 0.0f : std::clamp(dx / 24.0f, -1.0f, 1.0f);
+    // Never sideways into land beside the aircraft.
+    {
+        const int now = std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1);
+        const int side = now + (vx > 0 ? 1 : -1);
+        if (vx != 0.0f && side >= 0 && side < lanes && at(0, side) >= kClosed && at(0, now) < kClosed)
+            vx = 0.0f;
+    }
 
     float vy = 0.0f;
     const bool refuel = game->isInRefuelZone() && player->fuel < 0.97f;
     const bool rescue = game->isInRescueZone() && layer->getSurvivorInContact();
-    if (refuel || rescue || worst >= kPath || std::fabs(dx) > 40.0f)
+    if (std::getenv("HF_PILOT_FUEL"))
+        for (const Seen& s : m_seen)
+            if (s.object->type == MapObjectType::Aircraft && std::fabs(s.at.y - a.y) < 400.0f)
+                std::printf("fuel-trace: refueller (%.0f, %.0f) %d%d%d%d aircraft (%.0f, %.0f) coll %d target %.0f cost %.3g\n",
+                            s.at.x, s.at.y, s.object->active, s.object->collidable, s.object->objectCollidable,
+                            s.object->isVisible(), a.x, a.y, aircraft->collidable, targetX,
+                            at(1, std::clamp(static_cast<int>(std::lround((s.at.x - left) / kCell)), 0, lanes - 1)));
+    bool survivorAhead = false; // slow down before it, to have time to line up and stay over it
+    for (const Seen& s : m_seen)
+        if (s.object->type == MapObjectType::Survivor && s.at.y > a.y && s.at.y - a.y < 110.0f &&
+            std::fabs(s.at.x - a.x) < 70.0f)
+            survivorAhead = true;
+    if (m_goal == MissionTarget::COLLECT_COINS)
+        vy = -0.5f; // slow enough to weave from coin to coin
+    if (refuel || rescue || survivorAhead || worst >= kPath || std::fabs(dx) > 40.0f)
         vy = -1.0f;
     d.steering = Vec2(vx, vy);
     char line[200];
-    std::snprintf(line, sizeof line, "  a (%.1f, %.1f) target %.0f dx %.1f v (%.2f, %.0f) best %.3g worst %.3g own %.3g%s\n",
-                  a.x, a.y, targetX, dx, vx, vy, bestAt(0, j0), worst,
+    std::snprintf(line, sizeof line, "  a (%.1f, %.1f) fuel %.2f target %.0f dx %.1f v (%.2f, %.1f) best %.3g worst %.3g own %.3g%s\n",
+                  a.x, a.y, player->fuel, targetX, dx, vx, vy, bestAt(0, j0), worst,
                   at(0, std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1)),
                   d.fire ? " fire" : "");
     if (m_recent.size() >= 40)

@@ -90,6 +90,7 @@ private:
     float m_aircraftHalfWidth = 0.0f;
     float m_aircraftHalfHeight = 0.0f;
     float m_shotHalfWidth = 3.0f;
+    engine::Vec2 m_aircraftExtra; // the aircraft's picture beyond its collision box, each side
     std::map<const MapFragment*, Clearance> m_clearances;
     std::vector<MapFragmentView*> m_fragments;
     std::vector<engine::Vec2> m_origins; // the fragments' tile-map origins in layer space
