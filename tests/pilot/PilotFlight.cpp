@@ -75,7 +75,6 @@ void PilotFlight::SetUp()
     std::ofstream(m_root / "UserConfig.dat")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
            "<key>prefIntroOnLaunch</key><false/><key>prefPrAct</key><false/></dict></plist>\n";
-    Misc::seed(20);
 }
 
 void PilotFlight::TearDown()
@@ -93,6 +92,10 @@ void PilotFlight::launch()
     m_app = std::make_unique<GameApp>();
     m_app->setViewFactory(&ScreenFactory::createView);
     ASSERT_TRUE(m_app->applicationDidFinishLaunching());
+    // The same flight every run: both of the game's random sources from a fixed seed (the launch seeds the C
+    // library's from the clock).
+    std::srand(20);
+    Misc::seed(20);
     ASSERT_TRUE(runUntil(State::MainMenu, 30.0f));
     // A first launch offers the daily reward over the menu; taking it closes it.
     runFor(1.5f);
