@@ -212,6 +212,9 @@ bool MapFragmentView::load()
         m_tileMap = nullptr;
         return false;
     }
+    // The ground is drawn once into a picture at the scale it is shown at and copied each frame; animated tiles
+    // redraw only their cells.
+    m_background->setCached(true);
     addChild(m_tileMap, 0);
     setContentSize(m_tileMap->getContentSize());
     m_columns = static_cast<int>(m_background->getLayerSize().width);
