@@ -166,15 +166,15 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root / "log.txt");
         ASSERT_TRUE(proof::checkDataDirectory(data.string(), true).empty());
     }
-    const double secondsPerFrame = std::max(1e-5, (took[2] - took[1]) / static_cast<double>(kLong - kShort));
-    const double launchSeconds = std::max(0.0, took[1] - static_cast<double>(kShort) * secondsPerFrame);
+    double secondsPerFrame = std::max(1e-5, (took[2] - took[1]) / static_cast<double>(kLong - kShort));
+    double launchSeconds = std::max(0.0, took[1] - static_cast<double>(kShort) * secondsPerFrame);
 
     Progress progress;
     EXPECT_TRUE(progress.check(proof::readStores(data.string())).empty());
     ASSERT_EQ(progress.fixed.count("UserConfig.dat/prefPrAct"), 1u) << "the privacy notice was not accepted";
 
     int kills = 0, midWrite = 0, finished = 3, launches = 3, replaced = 0;
-    while (kills < HF_PROOF_KILLS && launches < 3 * HF_PROOF_KILLS)
+    while (kills < HF_PROOF_KILLS && launches < 10 * HF_PROOF_KILLS)
     {
         const long frames = framesOf(rng);
         std::ofstream(root / "script.txt", std::ios::trunc) << blindScript(rng, frames, false);
@@ -199,7 +199,10 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
             ++kills;
         else
         {
+            // It ended before the kill: the machine runs faster than learnt (or was busier when it learnt).
             ++finished;
+            secondsPerFrame *= 0.85;
+            launchSeconds *= 0.85;
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << "launch " << launches << " failed:\n" << readFile(root / "log.txt");
         }
