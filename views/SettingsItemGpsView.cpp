@@ -12,11 +12,8 @@ SettingsItemGpsView* SettingsItemGpsView::create(GameController* controller, flo
 
 SettingsItemGpsView::~SettingsItemGpsView()
 {
-    // The controller lets go of its managers only after the screens are gone; it may have none by now.
-    if (PlayManager* play = m_listening && m_controller ? m_controller->getPlayManager() : nullptr)
-    {
-        play->removeListener(this);
-    }
+    // Left the scene already, as a row of a screen does before the controller goes; never shown, it still listens.
+    listen(false);
 }
 
 bool SettingsItemGpsView::init()
@@ -25,12 +22,44 @@ bool SettingsItemGpsView::init()
     {
         return false;
     }
+    listen(true);
+    return true;
+}
+
+void SettingsItemGpsView::listen(bool on)
+{
+    if (on == m_listening)
+    {
+        return;
+    }
     if (PlayManager* play = m_controller ? m_controller->getPlayManager() : nullptr)
     {
-        play->addListener(this);
-        m_listening = true;
+        if (on)
+        {
+            play->addListener(this);
+        }
+        else
+        {
+            play->removeListener(this);
+        }
+        m_listening = on;
     }
-    return true;
+}
+
+void SettingsItemGpsView::onEnter()
+{
+    SettingsItemCheckBoxView::onEnter();
+    if (!m_listening)
+    {
+        listen(true);
+        refresh();
+    }
+}
+
+void SettingsItemGpsView::onExit()
+{
+    listen(false);
+    SettingsItemCheckBoxView::onExit();
 }
 
 void SettingsItemGpsView::refresh()

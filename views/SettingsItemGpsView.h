@@ -23,6 +23,11 @@ public:
     void refresh() override;
     /// Any connection change: refresh, unlock the box, store and write the play-active flag.
     void onPlayConnectionChanged(PlayConnectStatus status) override;
+    /// Joins the game services' listeners again (when it left them on leaving the scene) and shows their state.
+    void onEnter() override;
+    /// Leaves the game services' listeners while the controller surely still stands: a row released later (by
+    /// the autorelease pool at shutdown) must not reach a controller that is gone.
+    void onExit() override;
 
 protected:
     SettingsItemGpsView(GameController* controller, float width)
@@ -32,5 +37,7 @@ protected:
     void onChanged(bool selected) override;
 
 private:
+    void listen(bool on);
+
     bool m_listening = false;
 };

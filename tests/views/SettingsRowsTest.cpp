@@ -14,6 +14,7 @@
 #include "SettingsItemSoundView.h"
 #include "SettingsItemStatisticsView.h"
 #include "SettingsItemTutorialView.h"
+#include "Game.h"
 #include "StorageBase.h"
 #include "ViewKit.h"
 
@@ -464,4 +465,22 @@ TEST_F(GameServicesRowTest, AnyConnectionChangeUnlocksAndTheRowLeavesWithItsPage
     plugin->getQueue().advance(0.1);
     plugin->getQueue().pumpOnThread();
     frames(1); // no row to tell any more
+}
+
+TEST_F(GameServicesRowTest, ARowTakenOffTheScreenMayOutliveTheController)
+{
+    // A screen's rows leave the scene before the controller goes, but the autorelease pool may release one
+    // only at shutdown, after the controller: by then the row must have let go of the game services.
+    row->retain();
+    screen->removeChild(row);
+    m_controller->getPlayManager()->signIn();
+    answer(); // no longer heard by the row that left
+    if (Game* game = m_controller->getGame())
+    {
+        game->getCustomEventsManager()->removeListener(&m_events);
+    }
+    m_controller->term();
+    m_controller.reset();
+    row->release(); // reads no controller (under the sanitizers a read would be a use after free)
+    row = nullptr;
 }
