@@ -100,10 +100,13 @@ void PostEffectView::redraw(Renderer& renderer)
     RenderTexture* first = m_textures[0].get();
     first->beginWithClear(renderer, 0, 0, 0, 0);
     sortAllChildren();
-    for (Node* child : std::vector<Node*>(getChildren()))
+    // An index walk holding each child, as the node's own visit does: no copy of the list a frame, and a visit
+    // that changes the tree frees nothing in use.
+    const AffineTransform draw = first->getDrawTransform();
+    for (size_t i = 0; i < getChildren().size(); ++i)
     {
-        RefPtr<Node> hold(child);
-        child->visit(renderer, first->getDrawTransform(), 0);
+        RefPtr<Node> child(getChildren()[i]);
+        child->visit(renderer, draw, 0);
     }
     first->end(renderer);
     for (size_t i = 1; i < m_textures.size() && i - 1 < m_sprites.size(); ++i)
