@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 
 ParticlesCrashView::ParticlesCrashView(int count, float spreadX, float spreadY)
-    : ParticlesView(count, kMaxCount, spreadX, spreadY)
+    : ParticlesView(count, kMaxCount, spreadX, spreadY, kImage)
 {
 }
 
@@ -36,78 +36,18 @@ void ParticlesCrashView::draw(Particle& p)
     p.sprite->setVisible(false);
 }
 
-bool ParticlesCrashView::load()
+void ParticlesCrashView::step(Particle& p, float dt)
 {
-    for (int i = 0; i < count; ++i)
+    const float scale = p.sprite->getScale() + dt * p.scaleSpeed;
+    if (scale <= 0.01f)
     {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (p.sprite)
-        {
-            continue; // loaded already
-        }
-        p.sprite = engine::Sprite::create(kImage);
-        if (!p.sprite)
-        {
-            return false;
-        }
-        draw(p);
-        addChild(p.sprite);
+        p.live = false;
+        p.sprite->setOpacity(0);
+        p.sprite->setScale(1.0f);
     }
-    return true;
-}
-
-void ParticlesCrashView::restart()
-{
-    for (int i = 0; i < count; ++i)
+    else
     {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (p.sprite)
-        {
-            draw(p);
-            p.sprite->setOpacity(255);
-        }
-    }
-    running = false;
-    finished = false;
-}
-
-void ParticlesCrashView::refresh(float dt)
-{
-    if (!running || finished)
-    {
-        return;
-    }
-    finished = true;
-    for (int i = 0; i < count; ++i)
-    {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (!p.live || !p.sprite)
-        {
-            continue;
-        }
-        p.sprite->setVisible(true);
-        p.sprite->setPosition(p.sprite->getPosition() + engine::Vec2(dt * p.vx, dt * p.vy));
-        const float scale = p.sprite->getScale() + dt * p.scaleSpeed;
-        if (scale <= 0.01f)
-        {
-            p.live = false;
-            p.sprite->setOpacity(0);
-            p.sprite->setScale(1.0f);
-        }
-        else
-        {
-            p.sprite->setScale(scale);
-        }
-        finished = false;
+        p.sprite->setScale(scale);
     }
 }
 
-engine::Sprite* ParticlesCrashView::getParticle(int i) const
-{
-    return i >= 0 && i < count ? m_particles[static_cast<size_t>(i)].sprite : nullptr;
-}
-
-bool ParticlesCrashView::isLive(int i) const
-{
-    return i >= 0 && i < count && m_particles[static_cast<size_t>(i)].live;
-}

@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 
 ParticlesExplosionView::ParticlesExplosionView(int count, float spreadX, float spreadY)
-    : ParticlesView(count, kMaxCount, spreadX, spreadY)
+    : ParticlesView(count, kMaxCount, spreadX, spreadY, kImage)
 {
 }
 
@@ -37,81 +37,20 @@ void ParticlesExplosionView::draw(Particle& p)
     p.sprite->setVisible(false);
 }
 
-bool ParticlesExplosionView::load()
+void ParticlesExplosionView::step(Particle& p, float dt)
 {
-    for (int i = 0; i < count; ++i)
+    int opacity = static_cast<int>(p.sprite->getOpacity()) - p.fadeStep;
+    if (opacity <= 0)
     {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (p.sprite)
-        {
-            continue; // loaded already
-        }
-        p.sprite = engine::Sprite::create(kImage);
-        if (!p.sprite)
-        {
-            return false;
-        }
-        draw(p);
-        addChild(p.sprite);
+        p.live = false;
+        opacity = 0;
     }
-    return true;
-}
-
-void ParticlesExplosionView::restart()
-{
-    for (int i = 0; i < count; ++i)
+    p.sprite->setOpacity(static_cast<uint8_t>(opacity));
+    if (p.sprite->getScale() + dt * p.scaleSpeed <= 0.01f)
     {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (p.sprite)
-        {
-            draw(p);
-            p.sprite->setOpacity(255);
-        }
+        p.live = false;
+        p.sprite->setOpacity(0);
     }
-    running = false;
-    finished = false;
-}
-
-void ParticlesExplosionView::refresh(float dt)
-{
-    if (!running || finished)
-    {
-        return;
-    }
-    finished = true;
-    for (int i = 0; i < count; ++i)
-    {
-        Particle& p = m_particles[static_cast<size_t>(i)];
-        if (!p.live || !p.sprite)
-        {
-            continue;
-        }
-        p.sprite->setVisible(true);
-        p.sprite->setPosition(p.sprite->getPosition() + engine::Vec2(dt * p.vx, dt * p.vy));
-        int opacity = static_cast<int>(p.sprite->getOpacity()) - p.fadeStep;
-        if (opacity <= 0)
-        {
-            p.live = false;
-            opacity = 0;
-        }
-        p.sprite->setOpacity(static_cast<uint8_t>(opacity));
-        if (p.sprite->getScale() + dt * p.scaleSpeed <= 0.01f)
-        {
-            p.live = false;
-            p.sprite->setOpacity(0);
-        }
-        finished = false;
-    }
-}
-
-engine::Sprite* ParticlesExplosionView::getParticle(int i) const
-{
-    return i >= 0 && i < count ? m_particles[static_cast<size_t>(i)].sprite : nullptr;
-}
-
-bool ParticlesExplosionView::isLive(int i) const
-{
-    return i >= 0 && i < count && m_particles[static_cast<size_t>(i)].live;
 }
 
 int ParticlesExplosionView::getFadeStep(int i) const
