@@ -1,5 +1,7 @@
 #include "MapContainer.h"
 
+#include "Misc.h"
+
 #include <utility>
 
 void MapContainer::addFragment(std::unique_ptr<MapFragment> fragment)
@@ -26,8 +28,7 @@ void MapContainer::removeAllFragments()
 
 void MapContainer::shuffle()
 {
-    std::random_device device("default");
-    std::mt19937 generator(device());
+    std::mt19937 generator(Misc::isSeedFixed() ? Misc::getGenerator()() : std::random_device("default")());
     shuffle(generator);
 }
 

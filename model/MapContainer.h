@@ -24,7 +24,7 @@ public:
     /// Deletes every fragment.
     void removeAllFragments();
     /// Puts the fragments in a random order (Fisher-Yates over a Mersenne Twister seeded from the system's
-    /// random device).
+    /// random device, or from the shared generator of Misc when the run's seed is fixed).
     void shuffle();
     /// The same with a given generator (tests).
     void shuffle(std::mt19937& generator);

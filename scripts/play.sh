@@ -10,10 +10,11 @@ cmake --build --preset release
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     exec build/release/harrowfell "$@"
 else
-    # A first launch each time: a fresh data directory and a script that accepts the privacy notice.
+    # A first launch each time: a fresh data directory, a script that accepts the privacy notice, and a fixed
+    # seed so the tour unfolds the same way each time.
     rm -rf out/screenshots out/data
     mkdir -p out/screenshots
     echo "No display found: running headless, screenshots go to out/screenshots"
-    exec build/release/harrowfell --headless --frames 2700 --screenshot-every 150 --out out/screenshots \
+    exec build/release/harrowfell --headless --seed 1 --frames 2700 --screenshot-every 150 --out out/screenshots \
         --data-dir out/data --input scripts/headless-tour.txt "$@"
 fi

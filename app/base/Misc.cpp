@@ -13,6 +13,8 @@ std::mt19937& sharedGenerator()
     return generator;
 }
 
+bool seedFixed = false;
+
 // A 64-bit fraction in [0, 1) from two 32-bit draws, as the standard uniform real distribution makes it.
 double nextFraction(std::mt19937& g)
 {
@@ -27,10 +29,26 @@ double nextFraction(std::mt19937& g)
 
 void Misc::init()
 {
+    seedFixed = false;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-void Misc::term() {}
+void Misc::init(uint32_t seed)
+{
+    seedFixed = true;
+    std::srand(seed);
+    sharedGenerator().seed(seed);
+}
+
+bool Misc::isSeedFixed()
+{
+    return seedFixed;
+}
+
+void Misc::term()
+{
+    seedFixed = false;
+}
 
 float Misc::getNextFloat()
 {

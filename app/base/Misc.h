@@ -9,7 +9,9 @@
 /// Static helpers only; the constructor, destructor, `init` and `term` carry no state.
 ///
 /// Two generators: the C library's `rand` (seeded by `init` with the time in seconds) and one shared 32-bit
-/// Mersenne Twister, seeded once at program start from the system's random device.
+/// Mersenne Twister, seeded once at program start from the system's random device. A run given a fixed seed
+/// (`init(seed)`, the --seed option) starts both from it, and every other random source of the game draws its
+/// own seed from the shared generator (see `isSeedFixed`), so the same seed and input repeat the same run.
 class Misc
 {
 public:
@@ -18,7 +20,13 @@ public:
 
     /// Seeds the C generator with the current time in seconds; called once at launch.
     static void init();
-    /// Does nothing.
+    /// Seeds the C generator and the shared Mersenne Twister with `seed` and marks the seed fixed; called once
+    /// at launch instead of init() when the run asks for a repeatable sequence.
+    static void init(uint32_t seed);
+    /// True after init(seed): sources that would read the system's random device seed from the shared
+    /// generator instead.
+    static bool isSeedFixed();
+    /// Forgets a fixed seed (the generators keep their state).
     static void term();
 
     /// A float in [0, 1) from the C generator, whatever the library's RAND_MAX.

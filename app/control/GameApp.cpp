@@ -40,9 +40,17 @@ bool GameApp::applicationDidFinishLaunching()
         view->setDesignResolutionSize(kDesignWidth, kDesignHeight, chooseResolutionPolicy(view->getFrameSize()));
     }
 
-    Misc::init();
+    Application* application = Application::getInstance();
+    if (application && application->getOptions().hasSeed)
+    {
+        Misc::init(application->getOptions().seed);
+    }
+    else
+    {
+        Misc::init();
+    }
 
-    if (Application* application = Application::getInstance())
+    if (application)
     {
         application->setKeepScreenOn(true);
         application->setAccelerometerEnabled(true);

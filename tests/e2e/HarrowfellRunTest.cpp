@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -56,8 +57,9 @@ protected:
         return finish(start(args, dropDisplay));
     }
 
-    // Starts the program with `args` and returns its process id (0 when it could not be started).
-    pid_t start(const std::vector<std::string>& args, bool dropDisplay = true)
+    // Starts the program with `args` and returns its process id (0 when it could not be started). Its output
+    // goes to files named after `tag`, so runs with different tags may run side by side.
+    pid_t start(const std::vector<std::string>& args, bool dropDisplay = true, const std::string& tag = "")
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
@@ -83,7 +85,7 @@ protected:
             argv.push_back(a.data());
         argv.push_back(nullptr);
 
-        std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
+        std::string outPath = (dir / (tag + "stdout.txt")).string(), errPath = (dir / (tag + "stderr.txt")).string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -96,12 +98,12 @@ protected:
     }
 
     // Waits for a started program to end and gathers what it left.
-    RunResult finish(pid_t pid)
+    RunResult finish(pid_t pid, const std::string& tag = "")
     {
         RunResult r;
         if (pid == 0)
             return r;
-        std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
+        std::string outPath = (dir / (tag + "stdout.txt")).string(), errPath = (dir / (tag + "stderr.txt")).string();
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
         {
@@ -236,7 +238,7 @@ TEST_F(HarrowfellRun, HelpAndBadCommandLines)
     RunResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
-         {"--headless", "--frames", "--screenshot-every", "--out", "--data-dir", "--input", "--trace", "--help"})
+         {"--headless", "--frames", "--screenshot-every", "--out", "--data-dir", "--input", "--trace", "--seed", "--help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     RunResult bad = run({"--frames", "zero"});
@@ -291,4 +293,73 @@ TEST_F(HarrowfellRun, BackKeyAndTheTripToTheBackgroundOnTheMainMenu)
     const std::vector<std::string> events = traceLines(r.err, "event ");
     EXPECT_EQ(std::count(events.begin(), events.end(), "event 4 0 0.000"), 3) << r.err;
     EXPECT_TRUE(fs::exists(data / "UserData.dat")); // the reward's coins were saved
+}
+
+TEST_F(HarrowfellRun, TheSameSeedAndScriptRepeatTheRunFrameForFrame)
+{
+    // Through the main menu (its demo map drawn behind it), the first campaign's first mission and a few
+    // seconds of flight with fire: weather, map order, water tiles, particles and the sky's timers all draw
+    // random numbers on the way.
+    std::ofstream(dir / "play.txt") << "300 back\n"
+                                       "340 touch down 0 240 380\n"
+                                       "342 touch up 0 240 380\n"
+                                       "400 touch down 0 226 540\n"
+                                       "402 touch up 0 226 540\n"
+                                       "460 touch down 0 226 540\n"
+                                       "462 touch up 0 226 540\n"
+                                       "530 back\n"
+                                       "790 back\n"
+                                       "850 touch down 0 240 300\n"
+                                       "854 touch up 0 240 300\n"
+                                       "900 key down space\n"
+                                       "902 key up space\n"
+                                       "920 key down left\n"
+                                       "950 key up left\n"
+                                       "960 key down space\n"
+                                       "962 key up space\n";
+    struct Run
+    {
+        std::string name;
+        std::string seed;
+        pid_t pid = 0;
+    };
+    std::vector<Run> runs = {{"first", "7"}, {"again", "7"}, {"other", "8"}};
+    for (Run& run : runs)
+    {
+        const fs::path data = dir / run.name / "data";
+        writeSettingsWithoutIntro(data);
+        run.pid = start({"--headless", "--seed", run.seed, "--frames", "1000", "--screenshot-every", "50", "--out",
+                         (dir / run.name / "shots").string(), "--data-dir", data.string(), "--input",
+                         (dir / "play.txt").string()},
+                        true, run.name);
+        ASSERT_NE(run.pid, 0);
+    }
+    for (Run& run : runs)
+    {
+        RunResult r = finish(run.pid, run.name);
+        ASSERT_EQ(r.exitCode, 0) << run.name << ": " << r.err;
+    }
+    auto frame = [&](const std::string& name, int n)
+    {
+        char file[32];
+        std::snprintf(file, sizeof file, "frame_%06d.png", n);
+        return readFile(dir / name / "shots" / file);
+    };
+    int differentFromOther = 0;
+    for (int n = 50; n <= 1000; n += 50)
+    {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        const std::string first = frame("first", n);
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(first == frame("again", n));
+        differentFromOther += first != frame("other", n) ? 1 : 0;
+    }
+    EXPECT_GT(differentFromOther, 0) << "another seed should change the run";
+    // The play's outcome in the stores: coins, points and the lifetime figures.
+    for (const char* store : {"UserData.dat", "UserStats.dat"})
+    {
+        const std::string first = readFile(dir / "first" / "data" / store);
+        EXPECT_FALSE(first.empty()) << store;
+        EXPECT_EQ(first, readFile(dir / "again" / "data" / store)) << store;
+    }
 }

@@ -1,6 +1,7 @@
 // The command-line options of the program and their parsing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ApplicationOptions
     bool trace = false;         ///< --trace: the game prints its trace lines on standard error
     int width = 0;              ///< --size WxH: window or headless frame size in pixels; 0 = default
     int height = 0;
+    bool hasSeed = false;       ///< --seed N given: every random source of the game starts from `seed`
+    uint32_t seed = 0;          ///< --seed N: 0 to 4294967295
     bool help = false;          ///< --help
 
     /// Parses argv[1..argc-1]. Accepts "--name value" and "--name=value". False on an unknown option, a

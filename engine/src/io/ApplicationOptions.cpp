@@ -126,6 +126,19 @@ bool ApplicationOptions::parse(const std::vector<std::string>& args, Application
                 return false;
             }
         }
+        else if (name == "--seed")
+        {
+            if (!takeValue())
+                return false;
+            long long v = 0;
+            if (!parseInteger(value, v) || v < 0 || v > 4294967295LL)
+            {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
+                return false;
+            }
+            o.hasSeed = true;
+            o.seed = static_cast<uint32_t>(v);
+        }
         else
         {
             error = "unknown option \"" + args[i] + "\"";
@@ -154,6 +167,7 @@ std::string ApplicationOptions::usage(const std::string& programName)
            "  --input FILE           play a script of timed touches, keys and back presses (design points)\n"
            "  --trace                print state changes and game events on standard error\n"
            "  --size WxH             window size, or frame size when headless (default 480x800)\n"
+           "  --seed N               start every random source from N, so a scripted run repeats frame for frame\n"
            "  --help                 show this text\n";
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -101,3 +102,26 @@ TEST(Misc, CGeneratorNeverReachesOne)
 }
 
 } // namespace
+
+TEST(Misc, AFixedSeedRepeatsBothGenerators)
+{
+    auto draw = []
+    {
+        std::vector<float> values;
+        for (int i = 0; i < 8; ++i)
+        {
+            values.push_back(Misc::getNextFloat());          // the C generator
+            values.push_back(Misc::getNextFloat(0.0f, 1.0f)); // the shared Mersenne Twister
+        }
+        return values;
+    };
+    Misc::init(12345u);
+    EXPECT_TRUE(Misc::isSeedFixed());
+    const std::vector<float> first = draw();
+    Misc::init(12345u);
+    EXPECT_EQ(draw(), first);
+    Misc::init(54321u);
+    EXPECT_NE(draw(), first);
+    Misc::term();
+    EXPECT_FALSE(Misc::isSeedFixed());
+}

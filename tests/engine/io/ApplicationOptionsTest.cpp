@@ -15,7 +15,7 @@ TEST(ApplicationOptions, AcceptedCommandLines)
 
     ASSERT_TRUE(ApplicationOptions::parse({"--headless", "--frames", "120", "--screenshot-every", "60", "--out",
                                            "/tmp/shots", "--data-dir", "/tmp/data", "--input", "play.txt",
-                                           "--trace", "--size", "600x800"},
+                                           "--trace", "--size", "600x800", "--seed", "4294967295"},
                                           o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,8 @@ TEST(ApplicationOptions, AcceptedCommandLines)
     EXPECT_TRUE(o.trace);
     EXPECT_EQ(o.width, 600);
     EXPECT_EQ(o.height, 800);
+    EXPECT_TRUE(o.hasSeed);
+    EXPECT_EQ(o.seed, 4294967295u);
 
     ASSERT_TRUE(ApplicationOptions::parse({"--frames=5", "--out=a b", "--screenshot-every=1"}, o, error));
     EXPECT_EQ(o.frames, 5);
@@ -34,6 +36,11 @@ TEST(ApplicationOptions, AcceptedCommandLines)
 
     ASSERT_TRUE(ApplicationOptions::parse({"--screenshot-every", "10"}, o, error));
     EXPECT_EQ(o.outDir, ".");
+    EXPECT_FALSE(o.hasSeed);
+
+    ASSERT_TRUE(ApplicationOptions::parse({"--seed=0"}, o, error));
+    EXPECT_TRUE(o.hasSeed);
+    EXPECT_EQ(o.seed, 0u);
 
     ASSERT_TRUE(ApplicationOptions::parse({"--help"}, o, error));
     EXPECT_TRUE(o.help);
@@ -64,6 +71,10 @@ TEST(ApplicationOptions, RefusedCommandLines)
         {"--size", "480"},
         {"--size", "0x800"},
         {"--size", "480x800x2"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "abc"},
         {"--fullscreen"},
         {"-x"},
         {"stray"},
