@@ -44,6 +44,20 @@ struct Timing
 {
     double ms = 0;            // median wall time of one frame
     double allocations = 0;   // heap allocations a frame, over the timed frames
+    int quietFrames = 0;      // timed frames that allocated nothing
+    int frames = 0;
+
+    /// "allocs 0.0 a frame", with the frames that allocated nothing when some did.
+    std::string allocs() const
+    {
+        char text[96];
+        if (quietFrames == frames)
+            std::snprintf(text, sizeof text, "allocs %.1f a frame", allocations);
+        else
+            std::snprintf(text, sizeof text, "allocs %.1f a frame (none in %d of %d frames)", allocations,
+                          quietFrames, frames);
+        return text;
+    }
 };
 
 // Median wall time of one call after a few warm-up calls, and the allocations the timed calls made.
@@ -54,16 +68,19 @@ Timing measure(const std::function<void()>& draw, int frames)
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     const long before = bench::allocationCount();
+    int quiet = 0;
     for (int i = 0; i < frames; ++i)
     {
+        const long start = bench::allocationCount();
         auto t0 = std::chrono::steady_clock::now();
         draw();
         auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        quiet += bench::allocationCount() == start ? 1 : 0;
     }
     const long after = bench::allocationCount();
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], static_cast<double>(after - before) / frames};
+    return {ms[ms.size() / 2], static_cast<double>(after - before) / frames, quiet, frames};
 }
 
 void savePng(const std::string& path, const uint8_t* rgba, int w, int h, int pitch)
@@ -168,7 +185,7 @@ int main(int argc, char** argv)
         stressMs = t.ms;
         const engine::RenderStats& stats = ours.renderer().getStats();
         if (o.oursOnly)
-            print("stress: ours %.2f ms, allocs %.1f a frame\n", t.ms, t.allocations);
+            print("stress: ours %.2f ms, %s\n", t.ms, t.allocs().c_str());
         else
         {
             bench::SdlStress sdlCopy(stress, false), sdlGeometry(stress, true);
@@ -182,8 +199,8 @@ int main(int argc, char** argv)
             double geometry = measure([&] { sdlGeometry.draw(); }, o.frames).ms;
             double sdl = std::min(copy, geometry);
             std::fprintf(stderr, "  (sdl2 stress: RenderCopyEx %.2f ms, RenderGeometry %.2f ms)\n", copy, geometry);
-            print("stress: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, allocs %.1f a frame\n", t.ms, sdl,
-                  t.ms > 0 ? sdl / t.ms : 0.0, t.allocations);
+            print("stress: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, %s\n", t.ms, sdl, t.ms > 0 ? sdl / t.ms : 0.0,
+                  t.allocs().c_str());
             savePng(o.pngDir, sdlGeometry.surface(), "stress-sdl2.png");
         }
         std::fprintf(stderr, "  (ours stress: %d quads, %ld pixels, %.2f ns a pixel)\n", stats.quads, stats.pixels,
@@ -209,7 +226,7 @@ int main(int argc, char** argv)
         Timing t = measure([&] { ours.draw(); }, o.frames);
         const engine::RenderStats& stats = ours.renderer().getStats();
         if (o.oursOnly)
-            print("play: ours %.2f ms, allocs %.1f a frame\n", t.ms, t.allocations);
+            print("play: ours %.2f ms, %s\n", t.ms, t.allocs().c_str());
         else
         {
             bench::SdlPlay sdl(play);
@@ -219,8 +236,8 @@ int main(int argc, char** argv)
                 return 1;
             }
             double sdlMs = measure([&] { sdl.draw(); }, o.frames).ms;
-            print("play: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, allocs %.1f a frame\n", t.ms, sdlMs,
-                  t.ms > 0 ? sdlMs / t.ms : 0.0, t.allocations);
+            print("play: ours %.2f ms, sdl2 %.2f ms, ratio %.1fx, %s\n", t.ms, sdlMs, t.ms > 0 ? sdlMs / t.ms : 0.0,
+                  t.allocs().c_str());
             savePng(o.pngDir, sdl.surface(), "play-sdl2.png");
         }
         std::fprintf(stderr, "  (ours play: %d quads, %d shapes, %ld pixels)\n", stats.quads, stats.triangles,
@@ -229,7 +246,7 @@ int main(int argc, char** argv)
         // The same frame with the map layer cached and its darkness applied in the copy.
         bench::OurPlay cached(play, true);
         Timing c = measure([&] { cached.draw(); }, o.frames);
-        print("play: with the map layer cached %.2f ms, allocs %.1f a frame\n", c.ms, c.allocations);
+        print("play: with the map layer cached %.2f ms, %s\n", c.ms, c.allocs().c_str());
         savePng(o.pngDir, cached.renderer(), "play-cached-ours.png");
     }
 
@@ -247,10 +264,13 @@ int main(int argc, char** argv)
         }
         Timing t = measure([&] { frame->draw(); }, o.frames);
         const engine::Renderer& r = frame->renderer();
-        print("%s: ours %.2f ms, %ld pixels, %s at %d x %d, allocs %.1f a frame\n", line, t.ms, r.getStats().pixels,
-              frame->describe().c_str(), r.width(), r.height(), t.allocations);
+        print("%s: ours %.2f ms, %ld pixels, %s at %d x %d, %s\n", line, t.ms, r.getStats().pixels,
+              frame->describe().c_str(), r.width(), r.height(), t.allocs().c_str());
         std::fprintf(stderr, "  (ours %s: %d quads, %d shapes, %ld pixels)\n", line, r.getStats().quads,
                      r.getStats().triangles, r.getStats().pixels);
+        const std::string events = frame->events();
+        if (!events.empty())
+            print("  %s: %s\n", line, events.c_str());
         savePng(o.pngDir, r, (std::string(line) + "-ours.png").c_str());
     }
     if (o.wants("launch"))

@@ -14,6 +14,8 @@
 
 #include "Game.h"
 
+#include <cstdio>
+
 namespace bench
 {
 namespace
@@ -69,6 +71,8 @@ public:
         m_view->getMapLayer()->getMapView()->startWaterAnimation(0.2f);
         runFor(5.0f); // rain and snow grow to their counts, the night falls
         setDescription("a night storm under a snowstorm with explosions");
+        countArrivals(); // what is there now came before the timing
+        m_fragmentsLoaded = m_cloudsSpawned = 0;
         return true;
     }
 
@@ -80,6 +84,15 @@ public:
         if (m_frame % 10 == 0)
             explodeNext();
         GameRun::draw();
+        countArrivals();
+    }
+
+    std::string events() const override
+    {
+        char text[160];
+        std::snprintf(text, sizeof text, "%ld frames drawn: %d map fragments loaded, %d clouds spawned, %ld crashes",
+                      m_frame, m_fragmentsLoaded, m_cloudsSpawned, m_frame / 10);
+        return text;
     }
 
 private:
@@ -106,9 +119,27 @@ private:
         }
     }
 
+    /// Counts the fragments and clouds that came in this frame (each arrives at the end of its list).
+    void countArrivals()
+    {
+        MapLayerView* layer = m_view->getMapLayer();
+        const auto& fragments = layer->getMapView()->getFragments();
+        const auto& clouds = layer->getClouds();
+        const void* lastFragment = fragments.empty() ? nullptr : fragments.back();
+        const void* lastCloud = clouds.empty() ? nullptr : clouds.back();
+        m_fragmentsLoaded += lastFragment && lastFragment != m_lastFragment ? 1 : 0;
+        m_cloudsSpawned += lastCloud && lastCloud != m_lastCloud ? 1 : 0;
+        m_lastFragment = lastFragment;
+        m_lastCloud = lastCloud;
+    }
+
     ViewStatePlayStage* m_play = nullptr;
     GameView* m_view = nullptr;
     long m_frame = 0;
+    const void* m_lastFragment = nullptr;
+    const void* m_lastCloud = nullptr;
+    int m_fragmentsLoaded = 0;
+    int m_cloudsSpawned = 0;
 };
 
 } // namespace

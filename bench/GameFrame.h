@@ -22,6 +22,8 @@ public:
     virtual const engine::Renderer& renderer() const = 0;
     /// What the frame shows, for the printed line ("the main menu").
     virtual std::string describe() const = 0;
+    /// What came and went while the frames were drawn (what allocates outside the steady state), or empty.
+    virtual std::string events() const { return {}; }
 };
 
 /// The `game` line: the play world's frame, set up in GameFrame.cpp. Null, with `why`, when it cannot be set up.

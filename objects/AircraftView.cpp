@@ -102,15 +102,15 @@ void AircraftView::runNormalAnimation()
         {
             m_part->setVisible(false);
         }
-        ObjectAnimation::loop(sprite, kWreckFrames, 0.2f);
+        m_wreckLoop.run(sprite, kWreckFrames, 0.2f);
         return;
     }
-    ObjectAnimation::loop(sprite, m_look.normalFrames, m_look.normalDelay);
+    m_normalLoop.run(sprite, m_look.normalFrames, m_look.normalDelay);
     if (m_part)
     {
         m_part->setVisible(true);
         m_part->stopAllActions();
-        ObjectAnimation::loop(m_part, kPartFrames, 0.2f);
+        m_partLoop.run(m_part, kPartFrames, 0.2f);
     }
 }
 

@@ -34,4 +34,6 @@ private:
     void crashCallback();
 
     engine::Sprite* m_part = nullptr;
+    FrameLoop m_wreckLoop;
+    FrameLoop m_partLoop;
 };

@@ -6,6 +6,8 @@
 #include "ParticlesExplosionView.h"
 
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace
 {
@@ -157,7 +159,42 @@ bool BridgeBaseView::load()
         m_end->setPosition(x, y);
         addChild(m_end);
     }
+    buildAnimations();
     return true;
+}
+
+void BridgeBaseView::buildAnimations()
+{
+    const int n = getSegmentCount();
+    m_normalLoops.assign(static_cast<size_t>(n), FrameLoop());
+    m_crashedLoops.assign(static_cast<size_t>(n), FrameLoop());
+    m_delayedCrashes.assign(static_cast<size_t>(n), DelayedCall());
+    for (int k = 0; k < n; ++k)
+    {
+        const auto i = static_cast<size_t>(k);
+        const Place place = placeOf(k);
+        if (n >= 2)
+        {
+            m_normalLoops[i].build({segmentFrame(m_style.segment, place, 1), segmentFrame(m_style.segment, place, 2),
+                                    segmentFrame(m_style.segment, place, 3)},
+                                   0.2f);
+        }
+        if (m_style.crashed)
+        {
+            m_crashedLoops[i].build({segmentFrame(m_style.crashed, place, 1),
+                                     segmentFrame(m_style.crashed, place, 2),
+                                     segmentFrame(m_style.crashed, place, 3)},
+                                    0.2f);
+        }
+        m_delayedCrashes[i].build([this, k] { crashCallbackDelayed(k, true); });
+    }
+    m_singleFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+        segmentFrame(m_style.segment, Place::Left, 1));
+    if (m_style.piece && m_style.loopingPieces)
+    {
+        m_startLoop.build({pieceFrame("start", 1), pieceFrame("start", 2), pieceFrame("start", 3)}, 0.2f);
+        m_endLoop.build({pieceFrame("end", 1), pieceFrame("end", 2), pieceFrame("end", 3)}, 0.2f);
+    }
 }
 
 void BridgeBaseView::runNormalAnimation()
@@ -181,28 +218,24 @@ void BridgeBaseView::runNormalAnimation()
     }
     if (n >= 2)
     {
-        for (int k = 0; k < n; ++k)
+        for (size_t k = 0; k < m_segments.size() && k < m_normalLoops.size(); ++k)
         {
-            const Place place = placeOf(k);
-            ObjectAnimation::loop(m_segments[static_cast<size_t>(k)],
-                                  {segmentFrame(m_style.segment, place, 1), segmentFrame(m_style.segment, place, 2),
-                                   segmentFrame(m_style.segment, place, 3)},
-                                  0.2f);
+            m_normalLoops[k].run(m_segments[k]);
         }
     }
-    else
+    else if (m_singleFrame)
     {
         // A single segment has no loop; after a collapse it must not keep its wreck frame.
-        ObjectAnimation::show(m_segments[0], segmentFrame(m_style.segment, Place::Left, 1));
+        m_segments[0]->setSpriteFrame(m_singleFrame.get());
     }
     if (m_style.piece && m_style.loopingPieces)
     {
-        for (auto [piece, end] : {std::pair{m_start, "start"}, std::pair{m_end, "end"}})
+        for (auto [piece, loop] : {std::pair{m_start, &m_startLoop}, std::pair{m_end, &m_endLoop}})
         {
             if (piece)
             {
                 piece->stopAllActions();
-                ObjectAnimation::loop(piece, {pieceFrame(end, 1), pieceFrame(end, 2), pieceFrame(end, 3)}, 0.2f);
+                loop->run(piece);
             }
         }
     }
@@ -297,7 +330,11 @@ void BridgeBaseView::runSegmentCrashAnimation(int k, float d)
 {
     if (d != 0.0f)
     {
-        ObjectAnimation::after(m_segments[static_cast<size_t>(k)], d, [this, k] { crashCallbackDelayed(k, true); });
+        const auto i = static_cast<size_t>(k);
+        if (i < m_delayedCrashes.size())
+        {
+            m_delayedCrashes[i].run(m_segments[i], d);
+        }
         return;
     }
     crashCallbackDelayed(k, m_style.hitExplodes);
@@ -320,11 +357,12 @@ void BridgeBaseView::crashCallbackDelayed(int k, bool explode)
 
 void BridgeBaseView::runSegmentCrashedAnimation(int k)
 {
-    const Place place = placeOf(k);
-    ObjectAnimation::loop(m_segments[static_cast<size_t>(k)],
-                          {segmentFrame(m_style.crashed, place, 1), segmentFrame(m_style.crashed, place, 2),
-                           segmentFrame(m_style.crashed, place, 3)},
-                          Misc::getNextFloat(0.15f, 0.25f));
+    const auto i = static_cast<size_t>(k);
+    const float delay = Misc::getNextFloat(0.15f, 0.25f);
+    if (i < m_crashedLoops.size())
+    {
+        m_crashedLoops[i].run(m_segments[i], delay);
+    }
 }
 
 void BridgeBaseView::restart()

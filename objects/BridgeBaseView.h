@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MapObjectView.h"
+#include "ObjectAnimation.h"
 
 #include <vector>
 
@@ -87,6 +88,8 @@ private:
     Place placeOf(int k) const;
     std::string segmentFrame(const char* pattern, Place place, int n) const;
     std::string pieceFrame(const char* end, int n) const;
+    /// Builds the loops and delayed crashes every segment and piece plays, once, when the bridge loads.
+    void buildAnimations();
 
     GameController* m_controller = nullptr;
     Style m_style;
@@ -96,4 +99,11 @@ private:
     std::vector<float> m_delays;
     engine::Sprite* m_start = nullptr;
     engine::Sprite* m_end = nullptr;
+    // Built once in load: a crash or a restart runs them again without building anything.
+    std::vector<FrameLoop> m_normalLoops;  ///< per segment (two segments or more)
+    std::vector<FrameLoop> m_crashedLoops; ///< per segment, with a wreck pattern
+    std::vector<DelayedCall> m_delayedCrashes; ///< per segment
+    FrameLoop m_startLoop;
+    FrameLoop m_endLoop;
+    engine::RefPtr<engine::SpriteFrame> m_singleFrame; ///< the frame a lone segment shows
 };

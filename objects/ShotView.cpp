@@ -98,11 +98,15 @@ void ShotView::move()
 
 void ShotView::runNormalAnimation()
 {
-    const char* folder = shotFolder(plane);
-    ObjectAnimation::loop(sprite,
-                          {ObjectAnimation::format("gfx/objects/shots/%s/shots_%d.png", folder, 1),
-                           ObjectAnimation::format("gfx/objects/shots/%s/shots_%d.png", folder, 2)},
-                          0.1f);
+    if (m_loopPlane != plane)
+    {
+        const char* folder = shotFolder(plane);
+        m_loop.build({ObjectAnimation::format("gfx/objects/shots/%s/shots_%d.png", folder, 1),
+                      ObjectAnimation::format("gfx/objects/shots/%s/shots_%d.png", folder, 2)},
+                     0.1f);
+        m_loopPlane = plane;
+    }
+    m_loop.run(sprite);
 }
 
 void ShotView::runCrashAnimation()
@@ -113,7 +117,11 @@ void ShotView::runCrashAnimation()
         return;
     }
     sprite->setVisible(false);
-    ObjectAnimation::after(sprite, 1.0f, [this] { hideCallback(); });
+    if (!m_hideLater.isBuilt())
+    {
+        m_hideLater.build([this] { hideCallback(); });
+    }
+    m_hideLater.run(sprite, 1.0f);
 }
 
 void ShotView::hideCallback()

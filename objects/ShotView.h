@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MapObjectView.h"
+#include "ObjectAnimation.h"
 
 class GameController;
 
@@ -47,4 +48,8 @@ public:
 private:
     GameController* m_controller = nullptr;
     ShotType m_shotType = ShotType::Plain;
+    // Built on first use (the loop again when `plane` changes); reused by every later shot of this view.
+    FrameLoop m_loop;
+    int m_loopPlane = -1;
+    DelayedCall m_hideLater;
 };

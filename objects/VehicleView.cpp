@@ -46,7 +46,7 @@ void VehicleView::refresh(float dt)
 
 void VehicleView::runNormalAnimation()
 {
-    ObjectAnimation::loop(sprite, m_look.normalFrames, m_look.normalDelay);
+    m_normalLoop.run(sprite, m_look.normalFrames, m_look.normalDelay);
 }
 
 void VehicleView::runLeftAnimation()
@@ -58,7 +58,7 @@ void VehicleView::runRightAnimation()
 {
     if (!m_look.sideFrames.empty())
     {
-        ObjectAnimation::loop(sprite, m_look.sideFrames, m_look.sideDelay);
+        m_sideLoop.run(sprite, m_look.sideFrames, m_look.sideDelay);
     }
 }
 
@@ -69,6 +69,10 @@ void VehicleView::runCrashAnimation()
         hideCallback();
         return;
     }
-    ObjectAnimation::after(sprite, 1.0f, [this] { hideCallback(); });
+    if (!m_hideLater.isBuilt())
+    {
+        m_hideLater.build([this] { hideCallback(); });
+    }
+    m_hideLater.run(sprite, 1.0f);
     sprite->setVisible(false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MapObjectView.h"
+#include "ObjectAnimation.h"
 
 #include <string>
 #include <vector>
@@ -50,4 +51,8 @@ protected:
 
     GameController* m_controller = nullptr;
     VehicleLook m_look;
+    // Built on their first run; every later run reuses them.
+    FrameLoop m_normalLoop;
+    FrameLoop m_sideLoop;
+    DelayedCall m_hideLater;
 };

@@ -1,10 +1,16 @@
 #include "PanelDigits.h"
 
+#include "engine/SpriteFrameCache.h"
+
 using namespace engine;
 
 bool PanelDigits::build(const std::string& background, const std::string& font, int count, float rowY)
 {
     m_font = font;
+    for (int d = 0; d < 10; ++d)
+    {
+        m_digitFrames[d] = SpriteFrameCache::getInstance()->getSpriteFrameByName(font + char('0' + d) + ".png");
+    }
     m_background = Sprite::createWithSpriteFrameName(background);
     if (!m_background)
     {
@@ -53,6 +59,9 @@ void PanelDigits::showDigits(const std::string& text)
             continue;
         }
         // A digit whose picture is missing keeps the one it shows.
-        m_digits[i]->setSpriteFrame(m_font + c + ".png");
+        if (SpriteFrame* frame = m_digitFrames[c - '0'].get())
+        {
+            m_digits[i]->setSpriteFrame(frame);
+        }
     }
 }

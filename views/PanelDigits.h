@@ -37,4 +37,7 @@ protected:
     engine::Sprite* m_background = nullptr;
     std::vector<engine::Sprite*> m_digits;
     std::string m_font;
+    /// The font's frames of "0" to "9", looked up once (null where missing): a counter that changes every
+    /// frame builds no names.
+    engine::RefPtr<engine::SpriteFrame> m_digitFrames[10];
 };

@@ -123,31 +123,41 @@ TEST_F(BridgeViewTest, TheCollapseSpreadsOutwardFromTheHitSegment)
     {
         SCOPED_TRACE(c.x);
         BridgeView* b = make<BridgeView>(5 * 32);
-        ASSERT_TRUE(b->collide(probe(), Vec2(c.x, 230)));
-        b->active = false;
-        b->crash();
-        EXPECT_TRUE(b->isCrashed());
-        for (int i = 0; i < 5; ++i)
+        // The second collapse, after a restart, plays the loops and delayed falls the first one built.
+        for (int round = 0; round < 2; ++round)
         {
-            EXPECT_NEAR(b->getSegmentDelay(i), c.delays[static_cast<size_t>(i)], 1e-5f) << i;
-            // Only the hit segment has fallen at once.
-            EXPECT_EQ(b->getSegmentCrashParticles(i)->running, c.delays[static_cast<size_t>(i)] == 0.0f) << i;
-        }
-        frames(15);
-        for (int i = 0; i < 5; ++i)
-        {
-            EXPECT_TRUE(b->getSegmentCrashParticles(i)->running && b->getSegmentExplosionParticles(i)->running);
-        }
-        const char* crashed[] = {"left", "middle", "middle", "middle", "right"};
-        for (int i = 0; i < 5; ++i)
-        {
-            bool wreck = false;
-            for (int f = 1; f <= 3; ++f)
+            SCOPED_TRACE(round);
+            if (round == 1)
             {
-                wreck = wreck || shows(b->getSegment(i), std::string("gfx/objects/bridge/bridge_crashed_") +
-                                                             crashed[i] + "_" + std::to_string(f) + ".png");
+                b->restart();
+                frames(2);
             }
-            EXPECT_TRUE(wreck) << i;
+            ASSERT_TRUE(b->collide(probe(), Vec2(c.x, 230)));
+            b->active = false;
+            b->crash();
+            EXPECT_TRUE(b->isCrashed());
+            for (int i = 0; i < 5; ++i)
+            {
+                EXPECT_NEAR(b->getSegmentDelay(i), c.delays[static_cast<size_t>(i)], 1e-5f) << i;
+                // Only the hit segment has fallen at once.
+                EXPECT_EQ(b->getSegmentCrashParticles(i)->running, c.delays[static_cast<size_t>(i)] == 0.0f) << i;
+            }
+            frames(15);
+            for (int i = 0; i < 5; ++i)
+            {
+                EXPECT_TRUE(b->getSegmentCrashParticles(i)->running && b->getSegmentExplosionParticles(i)->running);
+            }
+            const char* crashed[] = {"left", "middle", "middle", "middle", "right"};
+            for (int i = 0; i < 5; ++i)
+            {
+                bool wreck = false;
+                for (int f = 1; f <= 3; ++f)
+                {
+                    wreck = wreck || shows(b->getSegment(i), std::string("gfx/objects/bridge/bridge_crashed_") +
+                                                                 crashed[i] + "_" + std::to_string(f) + ".png");
+                }
+                EXPECT_TRUE(wreck) << i;
+            }
         }
     }
     EXPECT_EQ(BridgeView::create(controller.get())->getSegmentDelay(3), 0.0f);

@@ -347,3 +347,49 @@ TEST_F(MapObjectViewTest, StartingTheNormalLookAgainNeverPilesUpAnimations)
     }
     EXPECT_EQ(p->sprite->getNumberOfRunningActions(), 1u);
 }
+
+TEST_F(MapObjectViewTest, ABuiltLoopOrDelayedCallRunsAgainFromItsStartWithTheSameAction)
+{
+    const std::vector<std::string> names = ObjectAnimation::names("gfx/objects/aircraft/aircraft_", 1, 3);
+    engine::Sprite* a = add(engine::Sprite::createWithSpriteFrameName(names[0]));
+    engine::Sprite* b = add(engine::Sprite::createWithSpriteFrameName(names[0]));
+    ASSERT_TRUE(a && b);
+
+    FrameLoop loop;
+    EXPECT_EQ(loop.run(a), nullptr); // not built: nothing runs
+    loop.build(names, 0.1f);
+    engine::Action* first = loop.run(a);
+    ASSERT_NE(first, nullptr);
+    frames(8);
+    EXPECT_TRUE(shows(a, names[1]));
+    EXPECT_EQ(loop.run(a), first); // the same action, from its first frame again
+    frames(1);
+    EXPECT_TRUE(shows(a, names[0]));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(loop.run(b, 0.05f), first); // moved over, at the delay given
+    EXPECT_EQ(a->getNumberOfRunningActions(), 0u);
+    frames(5);
+    EXPECT_TRUE(shows(b, names[1]));
+    a->stopAllActions();
+    b->stopAllActions(); // a stopped loop runs again as well
+    EXPECT_EQ(loop.run(a), first);
+    frames(1);
+    EXPECT_TRUE(shows(a, names[0]));
+
+    int calls = 0;
+    DelayedCall later;
+    EXPECT_EQ(later.run(a, 1.0f), nullptr);
+    later.build([&calls] { ++calls; });
+    engine::Action* wait = later.run(a, 0.5f);
+    frames(20);
+    EXPECT_EQ(later.run(a, 0.25f), wait); // a new run starts the wait again
+    frames(14);
+    EXPECT_EQ(calls, 0);
+    frames(2);
+    EXPECT_EQ(calls, 1);
+    frames(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later.run(a, 0.0f), wait); // done, then again
+    frames(1);
+    EXPECT_EQ(calls, 2);
+}

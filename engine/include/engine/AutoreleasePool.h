@@ -27,6 +27,8 @@ public:
 
 private:
     std::vector<Ref*> _objects;
+    std::vector<Ref*> _draining; // the batch being released
+    bool _clearing = false;
 };
 
 } // namespace engine

@@ -13,6 +13,9 @@ struct ActionManager::Element
     Node* target = nullptr;
     // Slots of removed actions turn null during an update and are swept afterwards.
     std::vector<RefPtr<Action>> actions;
+    // Bumped whenever every action of the target is removed at once, so an update in progress stops stepping
+    // the element (actions added afterwards wait for the next update).
+    unsigned generation = 0;
     bool dead = false;
 };
 
@@ -105,6 +108,20 @@ void ActionManager::dropActionsOfDeletedTarget(Node* target)
 
 void ActionManager::retireElement(Element* element, bool targetAlive)
 {
+    if (targetAlive)
+    {
+        // A live target keeps its element (and the storage of its list) for the actions it runs next: restarting
+        // an animation then allocates nothing.
+        for (auto& action : element->actions)
+            if (action)
+                _retired.emplace_back(std::move(action), true);
+        element->actions.clear();
+        ++element->generation;
+        flushRetired();
+        if (!_updating)
+            sweep();
+        return;
+    }
     std::vector<RefPtr<Action>> actions;
     actions.swap(element->actions);
     element->dead = true;
@@ -114,9 +131,8 @@ void ActionManager::retireElement(Element* element, bool targetAlive)
         if (!action)
             continue;
         // The actions of a deleted target must never touch it again, not even in stop().
-        if (!targetAlive)
-            action->setTarget(nullptr);
-        _retired.emplace_back(std::move(action), targetAlive);
+        action->setTarget(nullptr);
+        _retired.emplace_back(std::move(action), false);
     }
     flushRetired();
     if (!_updating)
@@ -222,20 +238,23 @@ void ActionManager::update(float dt)
     for (size_t e = 0; e < elementCount; ++e)
     {
         Element* element = _elements[e].get();
-        if (element->dead || _pausedTargets.count(element->target))
+        if (element->dead || element->actions.empty() || _pausedTargets.count(element->target))
             continue;
         RefPtr<Node> keepTarget(element->target);
+        const unsigned generation = element->generation;
         size_t actionCount = element->actions.size();
         for (size_t a = 0; a < actionCount; ++a)
         {
-            if (element->dead || a >= element->actions.size() || _pausedTargets.count(element->target))
+            if (element->dead || element->generation != generation || a >= element->actions.size() ||
+                _pausedTargets.count(element->target))
                 break;
             RefPtr<Action> action = element->actions[a];
             if (!action)
                 continue;
             // The step may stop this very action (composites then see a null target and return at once).
             action->step(dt);
-            if (!element->dead && a < element->actions.size() && element->actions[a] == action && action->isDone())
+            if (!element->dead && element->generation == generation && a < element->actions.size() &&
+                element->actions[a] == action && action->isDone())
             {
                 element->actions[a] = nullptr;
                 action->stop();
@@ -256,12 +275,9 @@ void ActionManager::sweep()
     {
         auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        if (!element->dead && actions.empty())
-        {
-            element->dead = true;
-            _byTarget.erase(element->target);
-        }
     }
+    // Elements of live targets stay, empty or not, until the target is deleted: a target that runs actions now and
+    // then reuses its element.
     _elements.erase(std::remove_if(_elements.begin(), _elements.end(), [](auto& e) { return e->dead; }),
                     _elements.end());
 }

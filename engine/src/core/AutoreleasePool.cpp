@@ -21,13 +21,19 @@ void AutoreleasePool::addObject(Ref* object)
 void AutoreleasePool::clear()
 {
     // A release may delete objects whose destructors autorelease more; keep draining until empty.
+    // Both lists keep their storage from frame to frame. A clear from inside a release leaves the rest to the
+    // loop already running.
+    if (_clearing)
+        return;
+    _clearing = true;
     while (!_objects.empty())
     {
-        std::vector<Ref*> batch;
-        batch.swap(_objects);
-        for (Ref* object : batch)
+        _draining.swap(_objects);
+        for (Ref* object : _draining)
             object->release();
+        _draining.clear();
     }
+    _clearing = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const
