@@ -11,11 +11,11 @@
 
 class MapContainer;
 
-/// Holds the map layer inside a post-effect view whose one pass is the darkness program, so that time of day,
-/// bad weather and lightning change the light of the whole map; above it a snow field and perspective rain.
-/// It listens to the weather, to the custom events about the aircraft and the map's end, and to the map view;
-/// it spawns the jammer and birds on random timers. Refreshed by its owner on every frame, also while the
-/// game is paused (only the map layer decides what moves).
+/// Holds the map layer inside a post-effect view whose one pass is the darkness program (NightShade), so that time of
+/// day, bad weather and lightning change the light of the whole map; above it a snow field and perspective rain. It
+/// listens to the weather, to the custom events about the aircraft and the map's end, and to the map view; it spawns
+/// the jammer and birds on random timers. Refreshed by its owner on every frame, also while the game is paused (only
+/// the map layer decides what moves).
 class GameView : public MapGameView, public WeatherListener
 {
 public:

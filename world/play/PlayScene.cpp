@@ -4,13 +4,13 @@
 #include "GameController.h"
 #include "GameViewLook.h"
 #include "MapView.h"
+#include "NightShade.h"
 #include "PostEffectView.h"
 
 #include "Game.h"
 #include "Mission.h"
 
 #include "engine/Director.h"
-#include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
 
 using namespace engine;
@@ -22,8 +22,7 @@ PostEffectView* createDarknessView()
 {
     PostEffectView* view = PostEffectView::create();
     view->setContentSize(Director::getInstance()->getVisibleSize());
-    if (GLProgramState* darkness =
-            GLProgramState::create(GLProgramCache::getInstance()->getGLProgram("shaderDarkness")))
+    if (GLProgramState* darkness = GLProgramState::create(NightShade::getProgram()))
     {
         darkness->setUniformFloat("f_value", 0.0f);
         darkness->setUniformFloat("f_light", 1.0f);

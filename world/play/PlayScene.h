@@ -13,9 +13,9 @@ class PostEffectView;
 namespace PlayScene
 {
 
-/// A post-effect view of the visible size with a darkness pass of its own at "f_value" 0 and "f_light" 1,
-/// anchored at its lower-left corner, enabled, drawn anew every frame. Each view keeps its own pass: the demo
-/// map behind the menus and a play screen may both be alive for a moment.
+/// A post-effect view of the visible size with a darkness pass of its own (NightShade) at "f_value" 0 and
+/// "f_light" 1, anchored at its lower-left corner, enabled, drawn anew every frame. Each view keeps its own
+/// pass: the demo map behind the menus and a play screen may both be alive for a moment.
 PostEffectView* createDarknessView();
 /// A snow field at the centre of the visible area, falling; null when it cannot be made.
 EffectView* createSnowField();

@@ -1,5 +1,6 @@
 // The play screens as scenarios: from the loading screen through the first press, steering, pause, crash, fuel
 // and the map's end to the level's result; and the tutorial's steps.
+#include "NightShade.h"
 #include "PlayFixture.h"
 
 #include "CockpitView.h"
@@ -338,6 +339,7 @@ TEST_F(GameViewTest, ANightStormIsDarkAtOnceAndTheRainGrows)
     director->getRunningScene()->addChild(night);
     EXPECT_NEAR(night->getShaderValue(), -0.5f, 1e-5f);
     EXPECT_TRUE(night->getPostEffectView()->getPostEffectsEnabled());
+    EXPECT_EQ(night->getPostEffectView()->getPass(0)->getGLProgram()->getColorFunction(), &NightShade::shade);
     EXPECT_EQ(night->getRainCount(), 0);
     for (int i = 1; i <= 5; ++i)
     {
