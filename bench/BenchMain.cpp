@@ -243,6 +243,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "  (ours play: %d quads, %d shapes, %ld pixels)\n", stats.quads, stats.triangles,
                      stats.pixels);
         savePng(o.pngDir, ours.renderer(), "play-ours.png");
+        // The small primitives alone, less an empty frame: what one rain streak and one snow flake cost.
+        bench::OurPlay bare(play);
+        const double emptyMs = measure([&] { bare.drawEmpty(); }, o.frames).ms;
+        const double rainMs = std::max(0.0, measure([&] { bare.drawRain(); }, o.frames).ms - emptyMs);
+        const double snowMs = std::max(0.0, measure([&] { bare.drawSnow(); }, o.frames).ms - emptyMs);
+        print("play: rain alone %.3f ms (%.2f us a streak), snow alone %.3f ms (%.2f us a flake)\n", rainMs,
+              rainMs * 1000.0 / static_cast<double>(std::max<size_t>(1, play.rain.size())), snowMs,
+              snowMs * 1000.0 / static_cast<double>(std::max<size_t>(1, play.snow.size())));
         // The same frame with the map layer cached and its darkness applied in the copy.
         bench::OurPlay cached(play, true);
         Timing c = measure([&] { cached.draw(); }, o.frames);

@@ -159,13 +159,39 @@ void OurPlay::draw()
         _map->end(_renderer);
         _mapSprite->visit(_renderer, AffineTransform::identity(), 0);
     }
+    refillRain();
+    _rain->visit(_renderer, AffineTransform::identity(), 0);
+    _snow->visit(_renderer, AffineTransform::identity(), 0);
+    _text->visit(_renderer, AffineTransform::identity(), 0);
+    _renderer.endFrame();
+}
+
+void OurPlay::refillRain()
+{
     // The rain node is cleared and refilled every frame, as the game view does.
     _rain->clear();
     for (const Line& l : _frame.rain)
         _rain->drawLine({l.x0, l.y0}, {l.x1, l.y1}, Color4F(Color4B{l.r, l.g, l.b, l.a}));
+}
+
+void OurPlay::drawRain()
+{
+    _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
+    refillRain();
     _rain->visit(_renderer, AffineTransform::identity(), 0);
+    _renderer.endFrame();
+}
+
+void OurPlay::drawEmpty()
+{
+    _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
+    _renderer.endFrame();
+}
+
+void OurPlay::drawSnow()
+{
+    _renderer.beginFrame(kWidth, kHeight, Color4B{0, 0, 0, 255});
     _snow->visit(_renderer, AffineTransform::identity(), 0);
-    _text->visit(_renderer, AffineTransform::identity(), 0);
     _renderer.endFrame();
 }
 

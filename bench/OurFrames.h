@@ -40,9 +40,16 @@ public:
     /// the darkness program, as the game draws it today.
     explicit OurPlay(const PlayFrame& frame, bool cachedMap = false);
     void draw();
+    /// Only the rain, or only the snow, over a cleared frame: what the small primitives cost alone (less the
+    /// cleared frame, `drawEmpty`).
+    void drawRain();
+    void drawSnow();
+    void drawEmpty();
     const engine::Renderer& renderer() const { return _renderer; }
 
 private:
+    void refillRain();
+
     const PlayFrame& _frame;
     engine::Renderer _renderer;
     std::vector<engine::RefPtr<engine::Texture2D>> _textures;

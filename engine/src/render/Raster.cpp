@@ -3,6 +3,8 @@
 #include "render/Kernels.h"
 #include "render/Pixel.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -82,6 +84,23 @@ void Polygon::rows(const PixelRect& clip, int& y0, int& y1) const
 {
     y0 = std::max({clip.y0, rowStart, ceilToInt(minY - 1)});
     y1 = std::min({clip.y1, rowEnd, ceilToInt(maxY)});
+}
+
+void Polygon::copyFrom(const Polygon& other)
+{
+    std::copy(other.left, other.left + other.leftCount, left);
+    std::copy(other.right, other.right + other.rightCount, right);
+    leftCount = other.leftCount;
+    rightCount = other.rightCount;
+    rowStart = other.rowStart;
+    rowEnd = other.rowEnd;
+    minX = other.minX;
+    minY = other.minY;
+    maxX = other.maxX;
+    maxY = other.maxY;
+    upright = other.upright;
+    uprightX0 = other.uprightX0;
+    uprightX1 = other.uprightX1;
 }
 
 namespace
@@ -258,6 +277,52 @@ long fillTextured(Surface& s, const PixelRect& clip, const Polygon& poly, const 
     return touched;
 }
 
+namespace
+{
+
+// The line rasteriser: a uniform colour blended over a thin parallelogram (rain streaks), row by row. Each row's
+// span comes from the two side edges and the two flat ends, with the same bounds as the polygon loop (so the
+// pixels are the same), unrolled and without a call per row; the few pixels of a row blend in place.
+long fillLine(Surface& s, const PixelRect& clip, const Polygon& poly, uint32_t color, int y0, int y1)
+{
+    const uint32_t rest = 255 - alphaOf(color);
+    const Polygon::Bound l0 = poly.left[0], l1 = poly.left[1], r0 = poly.right[0], r1 = poly.right[1];
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i restLanes = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i colorLanes = _mm_cvtsi32_si128(static_cast<int>(color));
+    long touched = 0;
+    for (int row = y0; row < y1; ++row)
+    {
+        const double yc = row;
+        const int x0 = std::max(clip.x0, Polygon::ceilToInt(std::max(l0.slope * yc + l0.offset, l1.slope * yc + l1.offset)));
+        const int x1 = std::min(clip.x1, Polygon::ceilToInt(std::min(r0.slope * yc + r0.offset, r1.slope * yc + r1.offset)));
+        if (x0 >= x1)
+            continue;
+        touched += x1 - x0;
+        uint32_t* dst = s.pixels + static_cast<size_t>(row) * s.width;
+        if (color == 0)
+            continue;
+        if (rest == 0)
+        {
+            std::fill(dst + x0, dst + x1, color);
+            continue;
+        }
+        // addSaturate(color, scale(d, rest)) a pixel at a time in 16-bit lanes: the same rounding, a third of
+        // the instructions of the word-wide form.
+        for (int x = x0; x < x1; ++x)
+        {
+            __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[x])), zero);
+            d = _mm_add_epi16(_mm_mullo_epi16(d, restLanes), half);
+            d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
+            d = _mm_adds_epu8(_mm_packus_epi16(d, zero), colorLanes);
+            dst[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(d));
+        }
+    }
+    return touched;
+}
+
+} // namespace
+
 long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const ColorFill& fill, Scratch& scratch)
 {
     int y0, y1;
@@ -270,6 +335,8 @@ long fillColor(Surface& s, const PixelRect& clip, const Polygon& poly, const Col
                                        fill.blend.kind == BlendSetup::Kind::OverStraight);
     const uint32_t overColor = fill.blend.kind == BlendSetup::Kind::OverStraight ? premultiply(fill.color) : fill.color;
     const uint32_t overRest = 255 - alphaOf(overColor);
+    if (over && poly.isLine())
+        return fillLine(s, clip, poly, overColor, y0, y1);
     for (int row = y0; row < y1; ++row)
     {
         int x0, x1;

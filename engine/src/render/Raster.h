@@ -64,18 +64,24 @@ struct Polygon
             x1 = std::min(clipX1, uprightX1);
             return x0 < x1;
         }
+        // ceil is monotonic: the largest left bound (the smallest right one) is rounded once.
         double yc = row;
-        int lo = clipX0, hi = clipX1;
-        for (int i = 0; i < leftCount; ++i)
-            lo = std::max(lo, ceilToInt(left[i].slope * yc + left[i].offset));
-        for (int i = 0; i < rightCount; ++i)
-            hi = std::min(hi, ceilToInt(right[i].slope * yc + right[i].offset));
-        x0 = lo;
-        x1 = hi;
-        return lo < hi;
+        double lo = left[0].slope * yc + left[0].offset, hi = right[0].slope * yc + right[0].offset;
+        for (int i = 1; i < leftCount; ++i)
+            lo = std::max(lo, left[i].slope * yc + left[i].offset);
+        for (int i = 1; i < rightCount; ++i)
+            hi = std::min(hi, right[i].slope * yc + right[i].offset);
+        x0 = std::max(clipX0, ceilToInt(lo));
+        x1 = std::min(clipX1, ceilToInt(hi));
+        return x0 < x1;
     }
     /// The rows the polygon may cover, clipped.
     void rows(const PixelRect& clip, int& y0, int& y1) const;
+    /// Copies `other`, only the bounds it uses (a recorded fill copies a few dozen bytes, not the whole table).
+    void copyFrom(const Polygon& other);
+    /// True for a thin parallelogram of two left and two right bounds (a line): `fillColor` then walks it row by
+    /// row with the dedicated line loop.
+    bool isLine() const { return leftCount == 2 && rightCount == 2 && !upright; }
 
     /// ceil(v) as an int, saturating far outside any target.
     static int ceilToInt(double v)

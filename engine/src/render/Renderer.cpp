@@ -493,7 +493,7 @@ void Renderer::submit(const render::PixelRect& clip, const render::Polygon& poly
     ++r.used;
     cmd.kind = texture ? render::Command::Kind::Textured : render::Command::Kind::Color;
     cmd.clip = clip;
-    cmd.polygon = polygon;
+    cmd.polygon.copyFrom(polygon);
     int y0, y1;
     polygon.rows(clip, y0, y1);
     cmd.rowStart = y0;

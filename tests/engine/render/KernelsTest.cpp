@@ -126,7 +126,8 @@ TEST(KernelsTest, BlendSpansFollowTheScalarFormulas)
 
 TEST(KernelsTest, ThinShapesBlendTheirFewPixelsAsTheSpanLoopWould)
 {
-    // Rain-like lines, one to five pixels a row, in premultiplied and straight colours (opaque, clear, between).
+    // Rain-like lines (upright-ended strips, and streaks with square ends for the line loop), one to five pixels
+    // a row, in premultiplied and straight colours (opaque, clear, between).
     const int w = 24, h = 20;
     const std::vector<uint32_t> under = noiseTexels(w, h, 3);
     std::mt19937 rnd(21);
@@ -134,9 +135,22 @@ TEST(KernelsTest, ThinShapesBlendTheirFewPixelsAsTheSpanLoopWould)
     for (int trial = 0; trial < 60; ++trial)
     {
         const double x = rnd() % w, dx = static_cast<double>(rnd() % 9) - 4.0, width = 0.6 + (rnd() % 40) / 10.0;
-        const double xs[4] = {x, x + width, x + width + dx, x + dx}, ys[4] = {-1.5, -1.5, h + 0.7, h + 0.7};
+        double xs[4] = {x, x + width, x + width + dx, x + dx}, ys[4] = {-1.5, -1.5, h + 0.7, h + 0.7};
+        if (trial % 3 == 1)
+        {
+            // A streak as drawLine makes it: flat ends square to a slanted line that starts and ends inside.
+            const double y0 = 1.3 + rnd() % 5, y1 = h - 1.8 - rnd() % 5, len = std::hypot(dx, y1 - y0);
+            const double nx = -(y1 - y0) / len * width * 0.5, ny = dx / len * width * 0.5;
+            const double lx[4] = {x + nx, x + dx + nx, x + dx - nx, x - nx}, ly[4] = {y0 + ny, y1 + ny, y1 - ny, y0 - ny};
+            std::copy(lx, lx + 4, xs);
+            std::copy(ly, ly + 4, ys);
+        }
         Polygon poly;
         ASSERT_TRUE(poly.setup(xs, ys, 4));
+        if (trial % 3 == 1 && dx != 0)
+        {
+            EXPECT_TRUE(poly.isLine()); // drawn by the line loop
+        }
         ColorFill fill;
         fill.uniform = true;
         const uint32_t a = trial % 5 == 0 ? 255u : (trial % 7 == 0 ? 0u : rnd() & 0xFF);
@@ -149,10 +163,12 @@ TEST(KernelsTest, ThinShapesBlendTheirFewPixelsAsTheSpanLoopWould)
         Surface surface{got.data(), w, h};
         fillColor(surface, PixelRect{0, 0, w, h}, poly, fill, scratch);
         const uint32_t s = straight ? premultiply(fill.color) : fill.color;
+        int rowStart = 0, rowEnd = 0;
+        poly.rows(PixelRect{0, 0, w, h}, rowStart, rowEnd);
         for (int row = 0; row < h; ++row)
         {
             int x0 = 0, x1 = 0;
-            const bool covered = poly.span(row, 0, w, x0, x1);
+            const bool covered = row >= rowStart && row < rowEnd && poly.span(row, 0, w, x0, x1);
             for (int px = 0; px < w; ++px)
             {
                 const size_t i = static_cast<size_t>(row) * w + px;
