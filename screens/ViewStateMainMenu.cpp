@@ -321,14 +321,22 @@ ViewStateMainMenu::PageFrame ViewStateMainMenu::initPageFrame(Node* root, const 
     const float insetTop = topInset && m_controller ? m_controller->getSafeAreaInsetTop() : 0.0f;
     const float insetBottom = m_controller ? m_controller->getSafeAreaInsetBottom() : 0.0f;
     PageFrame frame;
+    // Each piece of the frame stands on the page's middle line at its own height.
+    auto place = [root](Sprite* sprite, float y)
+    {
+        if (sprite)
+        {
+            sprite->setPosition(0.0f, y);
+            root->addChild(sprite);
+        }
+        return sprite != nullptr;
+    };
 
     frame.panel = Sprite::createWithSpriteFrameName("gfx/menu/menu_panel.png");
     const Size panel = sizeOf(frame.panel);
     const float panelY = 0.5f * size.height - insetTop - 1.5f * panel.height;
-    if (frame.panel)
+    if (place(frame.panel, panelY))
     {
-        frame.panel->setPosition(0.0f, panelY);
-        root->addChild(frame.panel);
         Label* title = Label::createWithTTF(text(titleKey), kMenuFont, 22.0f, Size(0.8f * panel.width, 0.0f),
                                             TextHAlignment::CENTER, TextVAlignment::CENTER);
         if (title)
@@ -342,20 +350,12 @@ ViewStateMainMenu::PageFrame ViewStateMainMenu::initPageFrame(Node* root, const 
     frame.borderTop = Sprite::createWithSpriteFrameName("gfx/menu/menu_border_top.png");
     const Size top = sizeOf(frame.borderTop);
     const float topY = panelY - 0.8f * panel.height;
-    if (frame.borderTop)
-    {
-        frame.borderTop->setPosition(0.0f, topY);
-        root->addChild(frame.borderTop);
-    }
+    place(frame.borderTop, topY);
 
     frame.borderBottom = Sprite::createWithSpriteFrameName("gfx/menu/menu_border_bottom.png");
     const Size bottom = sizeOf(frame.borderBottom);
     const float bottomY = -0.5f * size.height + insetBottom + 2.0f * panel.height;
-    if (frame.borderBottom)
-    {
-        frame.borderBottom->setPosition(0.0f, bottomY);
-        root->addChild(frame.borderBottom);
-    }
+    place(frame.borderBottom, bottomY);
 
     frame.scroll = ui::ScrollView::create();
     const float viewBottom = bottomY + 0.5f * bottom.height;
@@ -586,6 +586,16 @@ void hidePage(Node* page, bool animated, float dx, float x)
     page->setVisible(false);
 }
 
+/// Hides `page`, when there is one, a width along: slid by `slide` widths, or at once put `shift` widths
+/// from where it stands.
+void hideAlong(Node* page, bool animated, float slide, float shift)
+{
+    if (!page)
+        return;
+    const float w = visibleSize().width;
+    hidePage(page, animated, slide * w, page->getPositionX() + shift * w);
+}
+
 } // namespace
 
 void ViewStateMainMenu::showScreenMenu(bool animated)
@@ -596,10 +606,7 @@ void ViewStateMainMenu::showScreenMenu(bool animated)
 
 void ViewStateMainMenu::hideScreenMenu(bool animated)
 {
-    if (!m_screenMenu)
-        return;
-    const float w = visibleSize().width;
-    hidePage(m_screenMenu, animated, -w, m_screenMenu->getPositionX() - w);
+    hideAlong(m_screenMenu, animated, -1.0f, -1.0f);
 }
 
 void ViewStateMainMenu::showScreenCampaigns(bool animated, float /*direction*/)
@@ -642,10 +649,7 @@ void ViewStateMainMenu::showScreenHangar(bool animated)
 
 void ViewStateMainMenu::hideScreenHangar(bool animated)
 {
-    if (!m_screenHangar)
-        return;
-    const float w = visibleSize().width;
-    hidePage(m_screenHangar, animated, w, m_screenHangar->getPositionX() + w);
+    hideAlong(m_screenHangar, animated, 1.0f, 1.0f);
 }
 
 void ViewStateMainMenu::showScreenSettings(bool animated, bool fromRight)
@@ -662,8 +666,7 @@ void ViewStateMainMenu::hideScreenSettings(bool animated, bool toLeft)
     if (!m_screenSettings)
         return;
     StorageConfig::getInstance()->save();
-    const float w = visibleSize().width;
-    hidePage(m_screenSettings, animated, toLeft ? -w : w, m_screenSettings->getPositionX() + w);
+    hideAlong(m_screenSettings, animated, toLeft ? -1.0f : 1.0f, 1.0f);
 }
 
 void ViewStateMainMenu::showScreenHelp(bool animated)
@@ -674,10 +677,7 @@ void ViewStateMainMenu::showScreenHelp(bool animated)
 
 void ViewStateMainMenu::hideScreenHelp(bool animated)
 {
-    if (!m_screenHelp)
-        return;
-    const float w = visibleSize().width;
-    hidePage(m_screenHelp, animated, w, m_screenHelp->getPositionX() + w);
+    hideAlong(m_screenHelp, animated, 1.0f, 1.0f);
 }
 
 void ViewStateMainMenu::showScreenStatistics(bool animated, bool fromRight)
@@ -690,10 +690,7 @@ void ViewStateMainMenu::showScreenStatistics(bool animated, bool fromRight)
 
 void ViewStateMainMenu::hideScreenStatistics(bool animated, bool toLeft)
 {
-    if (!m_screenStatistics)
-        return;
-    const float w = visibleSize().width;
-    hidePage(m_screenStatistics, animated, toLeft ? -w : w, m_screenStatistics->getPositionX() + w);
+    hideAlong(m_screenStatistics, animated, toLeft ? -1.0f : 1.0f, 1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------------------
