@@ -1,42 +1,10 @@
 #include "AppFixture.h"
 
 #include "Misc.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
 
 #include "engine/FileUtils.h"
 #include "engine/GLProgramCache.h"
 #include "engine/SpriteFrameCache.h"
-
-#include <fstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "hf-app-XXXXXX").string();
-    if (::mkdtemp(pattern.data()))
-    {
-        m_path = pattern;
-    }
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
-void TempFolder::write(const std::string& name, const std::string& text) const
-{
-    const fs::path file = m_path / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 void EngineTest::SetUp()
 {
@@ -57,23 +25,6 @@ void EngineTest::TearDown()
     engine::GLProgramCache::destroyInstance();
     freshStores();
     engine::FileUtils::getInstance()->reset();
-}
-
-void EngineTest::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        director->mainLoop(kFrame);
-    }
-}
-
-void EngineTest::freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
 }
 
 void ControllerTest::SetUp()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameController.h"
+#include "HeadlessTest.h"
 #include "ViewBackgroundDirector.h"
 #include "ViewState.h"
 #include "ViewStateManager.h"
@@ -13,36 +14,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
-
-/// A fresh temporary folder, removed with the object.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-    /// Writes `text` into the file `name` of the folder (sub-folders are made).
-    void write(const std::string& name, const std::string& text) const;
-
-private:
-    std::filesystem::path m_path;
-};
 
 /// The director, the files and the stores, fresh for each test.
 class EngineTest : public ::testing::Test
 {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = kFrameSeconds;
 
     void SetUp() override;
     void TearDown() override;
     /// Runs `n` frames of 1/60 s.
-    void frames(int n);
+    void frames(int n) { runFrames(n); }
     /// Runs frames until `done` holds, at most `limit`; true when it held.
     template <class F> bool runUntil(F&& done, int limit = 1200)
     {
@@ -56,7 +39,6 @@ protected:
         }
         return done();
     }
-    static void freshStores();
 
     TempFolder data;
     engine::Director* director = nullptr;

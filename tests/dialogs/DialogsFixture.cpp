@@ -6,46 +6,16 @@
 #include "Game.h"
 #include "Misc.h"
 #include "ScreenFactory.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
 
 #include "platform/JavaBridge.h"
 
 #include "engine/AutoreleasePool.h"
-#include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
-#include "engine/FileUtils.h"
-#include "engine/FontAtlasCache.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLProgramState.h"
-#include "engine/GLView.h"
-#include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace engine;
-
-namespace
-{
-
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
-
-} // namespace
 
 void FlowLog::onEvent(CustomEventType type, int, float)
 {
@@ -71,28 +41,9 @@ int FlowLog::count(const std::string& line) const
 
 void DialogsTest::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    m_root = std::filesystem::temp_directory_path() / ("hf_dialogs_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-
-    const char* assets = std::getenv("HF_ASSETS");
-    ASSERT_NE(assets, nullptr) << "HF_ASSETS names the built asset tree";
-    FileUtils* files = FileUtils::getInstance();
-    files->reset();
-    files->setWritablePath(m_root.string());
-    files->setSearchPaths({assets});
-    freshStores();
+    ASSERT_NO_FATAL_FAILURE(HeadlessTest::SetUp());
     Misc::seed(20240214);
     platform::JavaBridge::getInstance().reset();
-
-    m_director = Director::getInstance();
-    m_director->reset();
-    GLView* view = m_director->getOpenGLView();
-    view->setFrameSize(480.0f, 800.0f);
-    view->setDesignResolutionSize(480.0f, 800.0f, ResolutionPolicy::FIXED_WIDTH);
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gfx/sheets/main_sheet.plist"));
 
     m_controller = std::make_unique<GameController>();
@@ -110,13 +61,7 @@ void DialogsTest::SetUp()
     frames(1);
 
     m_controller->loadStorageConfig();
-    m_controller->loadStorage();
-    m_controller->loadGame();
-    m_controller->loadAudioManager();
-    m_controller->loadSkinManager();
-    m_controller->loadLanguageManager();
-    m_controller->loadOthers();
-    m_controller->loadGameData();
+    loadGameModel(*m_controller);
 
     m_log = std::make_unique<FlowLog>(m_controller.get());
     m_controller->addListener(m_log.get());
@@ -138,28 +83,7 @@ void DialogsTest::TearDown()
     AutoreleasePool::getInstance().clear();
     m_activity.reset();
     platform::JavaBridge::getInstance().reset();
-    Director::destroyInstance();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    FontAtlasCache::purgeCachedData();
-    GLProgramState::clearSharedStates();
-    GLProgramCache::destroyInstance();
-    AutoreleasePool::getInstance().clear();
-    freshStores();
-    FileUtils::getInstance()->reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
-
-void DialogsTest::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-        m_director->mainLoop(kFrame);
-}
-
-void DialogsTest::run(float seconds)
-{
-    frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f)));
+    HeadlessTest::TearDown();
 }
 
 void DialogsTest::playStage()
@@ -250,18 +174,6 @@ Node* DialogsTest::button(const std::string& name) const
     Node* node = find(topDialog(), name);
     EXPECT_NE(node, nullptr) << "no button " << name;
     return node;
-}
-
-Vec2 DialogsTest::centreOf(const Node* node)
-{
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-}
-
-void DialogsTest::tapAt(const Vec2& at, int id)
-{
-    m_director->getEventDispatcher()->dispatchTouchBegan(id, at);
-    m_director->getEventDispatcher()->dispatchTouchEnded(id, at);
 }
 
 void DialogsTest::pressBack()

@@ -5,18 +5,15 @@
 
 #include "CustomEventListener.h"
 #include "GameController.h"
+#include "HeadlessTest.h"
 #include "StateListener.h"
 #include "ViewBackgroundDirector.h"
 #include "ViewStateManager.h"
 
 #include "platform/DesktopActivity.h"
 
-#include "engine/Director.h"
 #include "engine/Node.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,17 +41,12 @@ private:
     GameController* m_controller;
 };
 
-class DialogsTest : public ::testing::Test
+class DialogsTest : public HeadlessTest
 {
 public: // the case tables of the tests name the screens to set up
-    static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override;
     void TearDown() override;
-
-    void frames(int n);
-    /// Runs whole frames covering `seconds`.
-    void run(float seconds);
 
     /// The screen beneath: a stage, raid or tutorial level loaded and started and its play state shown; or
     /// the main menu.
@@ -72,11 +64,6 @@ public: // the case tables of the tests name the screens to set up
     static engine::Node* find(engine::Node* root, const std::string& name);
     /// The button `name` of the top dialog; fails the test when there is none.
     engine::Node* button(const std::string& name) const;
-    /// The world position of the centre of `node`.
-    static engine::Vec2 centreOf(const engine::Node* node);
-    /// A touch that begins and ends at `at` (world points).
-    void tapAt(const engine::Vec2& at, int id = 1);
-    void tap(const engine::Node* node) { tapAt(centreOf(node)); }
     /// The back key, pressed and released.
     void pressBack();
 
@@ -91,8 +78,6 @@ public: // the case tables of the tests name the screens to set up
     /// The log lines since the last call (events of the click kept), then cleared.
     std::vector<std::string> takeLog();
 
-    std::filesystem::path m_root;
-    engine::Director* m_director = nullptr;
     std::unique_ptr<GameController> m_controller;
     ViewStateManager* m_manager = nullptr;
     engine::RefPtr<ViewStateManager> m_managerKeep;

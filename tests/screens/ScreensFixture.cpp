@@ -1,41 +1,9 @@
 #include "ScreensFixture.h"
 
 #include "Game.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
 #include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
-
-#include "engine/AutoreleasePool.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
-#include "engine/FontAtlasCache.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLProgramState.h"
-#include "engine/GLView.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-
-#include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace engine;
-
-namespace
-{
-
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
-
-} // namespace
 
 ScreenHost* ScreenHost::create()
 {
@@ -83,28 +51,7 @@ int Recorder::count(const std::string& line) const
 
 void ScreensTest::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    m_root = std::filesystem::temp_directory_path() / ("hf_screens_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-
-    const char* assets = std::getenv("HF_ASSETS");
-    ASSERT_NE(assets, nullptr) << "HF_ASSETS names the built asset tree";
-    FileUtils* files = FileUtils::getInstance();
-    files->reset();
-    files->setWritablePath(m_root.string());
-    files->setSearchPaths({assets});
-    freshStores();
-
-    m_director = Director::getInstance();
-    m_director->reset();
-    GLView* view = m_director->getOpenGLView();
-    view->setFrameSize(480.0f, 800.0f);
-    view->setDesignResolutionSize(480.0f, 800.0f, ResolutionPolicy::FIXED_WIDTH);
+    ASSERT_NO_FATAL_FAILURE(HeadlessTest::SetUp());
     m_scene = Scene::create();
     m_director->runWithScene(m_scene);
     m_host = ScreenHost::create();
@@ -138,28 +85,7 @@ void ScreensTest::TearDown()
         m_controller.reset();
     }
     m_recorder.reset();
-    Director::destroyInstance();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    FontAtlasCache::purgeCachedData();
-    GLProgramState::clearSharedStates();
-    GLProgramCache::destroyInstance();
-    AutoreleasePool::getInstance().clear();
-    freshStores();
-    FileUtils::getInstance()->reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
-
-void ScreensTest::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-        m_director->mainLoop(kFrame);
-}
-
-void ScreensTest::run(float seconds)
-{
-    frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f)));
+    HeadlessTest::TearDown();
 }
 
 void ScreensTest::show(ViewState* view)
@@ -170,26 +96,7 @@ void ScreensTest::show(ViewState* view)
 
 void ScreensTest::loadGame()
 {
-    m_controller->loadStorage();
-    m_controller->loadGame();
-    m_controller->loadAudioManager();
-    m_controller->loadSkinManager();
-    m_controller->loadLanguageManager();
-    m_controller->loadOthers();
-    m_controller->loadGameData();
-}
-
-Vec2 ScreensTest::centreOf(const Node* node)
-{
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-}
-
-void ScreensTest::tap(Node* node)
-{
-    const Vec2 at = centreOf(node);
-    m_director->getEventDispatcher()->dispatchTouchBegan(1, at);
-    m_director->getEventDispatcher()->dispatchTouchEnded(1, at);
+    loadGameModel(*m_controller);
 }
 
 void ScreensTest::writeSettings(std::initializer_list<std::pair<const char*, bool>> values)

@@ -5,17 +5,14 @@
 #include "CustomEventListener.h"
 #include "GameController.h"
 #include "GameListener.h"
+#include "HeadlessTest.h"
 #include "StateListener.h"
 #include "ViewDirector.h"
 #include "ViewState.h"
 
-#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,33 +45,22 @@ private:
     GameController* m_controller;
 };
 
-class ScreensTest : public ::testing::Test
+class ScreensTest : public HeadlessTest
 {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override;
     void TearDown() override;
 
-    /// Runs whole frames of 1/60 s covering `seconds`.
-    void run(float seconds);
-    void frames(int n);
     /// Shows `view` on the host with an animated change (the state manager's way).
     void show(ViewState* view);
     /// Runs the controller's loading operations, as the loader's game step does.
     void loadGame();
-    /// A touch that begins and ends on the centre of `node`.
-    void tap(engine::Node* node);
-    /// The world position of the centre of `node`.
-    static engine::Vec2 centreOf(const engine::Node* node);
     /// Writes the settings `values` into the settings file, as an earlier launch would have, and loads them
     /// into the controller as a launch does.
     void writeSettings(std::initializer_list<std::pair<const char*, bool>> values);
     /// The boolean setting `key` as the settings file holds it.
     static bool savedSetting(const char* key, bool defaultValue);
 
-    std::filesystem::path m_root;
-    engine::Director* m_director = nullptr;
     engine::Scene* m_scene = nullptr;
     ScreenHost* m_host = nullptr;
     engine::RefPtr<ScreenHost> m_hostKeep; // a test may run another scene

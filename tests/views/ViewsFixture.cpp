@@ -3,42 +3,13 @@
 #include "Game.h"
 #include "Misc.h"
 #include "PanelDigits.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
 
 #include "engine/AutoreleasePool.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
-#include "engine/FontAtlasCache.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLProgramState.h"
-#include "engine/GLView.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace engine;
-
-namespace
-{
-
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
-
-} // namespace
 
 TestScreen* TestScreen::create()
 {
@@ -59,27 +30,8 @@ int EventLog::count(int type) const
 
 void ViewsTest::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    m_root = std::filesystem::temp_directory_path() / ("hf_views_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-
-    const char* assets = std::getenv("HF_ASSETS");
-    ASSERT_NE(assets, nullptr) << "HF_ASSETS names the built asset tree";
-    FileUtils* files = FileUtils::getInstance();
-    files->reset();
-    files->setWritablePath(m_root.string());
-    files->setSearchPaths({assets});
-    freshStores();
+    ASSERT_NO_FATAL_FAILURE(HeadlessTest::SetUp());
     Misc::seed(20240214);
-
-    m_director = Director::getInstance();
-    m_director->reset();
-    GLView* view = m_director->getOpenGLView();
-    view->setFrameSize(480.0f, 800.0f);
-    view->setDesignResolutionSize(480.0f, 800.0f, ResolutionPolicy::FIXED_WIDTH);
     m_scene = Scene::create();
     m_director->runWithScene(m_scene);
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gfx/sheets/main_sheet.plist"));
@@ -107,41 +59,12 @@ void ViewsTest::TearDown()
         m_controller->term();
         m_controller.reset();
     }
-    Director::destroyInstance();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    FontAtlasCache::purgeCachedData();
-    GLProgramState::clearSharedStates();
-    GLProgramCache::destroyInstance();
-    AutoreleasePool::getInstance().clear();
-    freshStores();
-    FileUtils::getInstance()->reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
-
-void ViewsTest::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        m_director->mainLoop(kFrame);
-    }
-}
-
-void ViewsTest::run(float seconds)
-{
-    frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f)));
+    HeadlessTest::TearDown();
 }
 
 void ViewsTest::loadGame()
 {
-    m_controller->loadStorage();
-    m_controller->loadGame();
-    m_controller->loadAudioManager();
-    m_controller->loadSkinManager();
-    m_controller->loadLanguageManager();
-    m_controller->loadOthers();
-    m_controller->loadGameData();
+    loadGameModel(*m_controller);
 }
 
 void ViewsTest::show(Node* node)
@@ -205,16 +128,4 @@ TestScreen* ViewsTest::focusedScreen()
     m_scene->addChild(screen);
     screen->focus();
     return screen;
-}
-
-Vec2 ViewsTest::centreOf(const Node* node)
-{
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-}
-
-void ViewsTest::tapAt(const Vec2& at, int id)
-{
-    m_director->getEventDispatcher()->dispatchTouchBegan(id, at);
-    m_director->getEventDispatcher()->dispatchTouchEnded(id, at);
 }

@@ -4,17 +4,14 @@
 
 #include "CustomEventListener.h"
 #include "GameController.h"
+#include "HeadlessTest.h"
 #include "ViewState.h"
 
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,18 +37,12 @@ public:
     std::vector<int> events;
 };
 
-class ViewsTest : public ::testing::Test
+class ViewsTest : public HeadlessTest
 {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override;
     void TearDown() override;
 
-    /// Runs `n` frames of 1/60 s.
-    void frames(int n);
-    /// Runs whole frames covering `seconds`.
-    void run(float seconds);
     /// The game model loaded as the staged loading leaves it (stores, game, audio, language, data).
     void loadGame();
     /// Adds `node` to the running scene (so that its actions run and touches reach it).
@@ -67,14 +58,7 @@ protected:
     static engine::Label* firstLabel(const engine::Node* node);
     /// A focused screen in the running scene, for views whose controls act only while their screen has focus.
     TestScreen* focusedScreen();
-    /// The world position of the centre of `node`.
-    static engine::Vec2 centreOf(const engine::Node* node);
-    /// A touch that begins and ends at `at` (world points).
-    void tapAt(const engine::Vec2& at, int id = 1);
-    void tap(const engine::Node* node) { tapAt(centreOf(node)); }
 
-    std::filesystem::path m_root;
-    engine::Director* m_director = nullptr;
     engine::Scene* m_scene = nullptr;
     std::unique_ptr<GameController> m_controller;
     EventLog m_events;
