@@ -95,7 +95,11 @@ TEST_P(CampaignPilot, WinsTheMissionWithItsGoalMetAndAStar)
     const std::string name = "campaign " + std::to_string(c.campaign) + " mission " + std::to_string(c.mission + 1);
     print(name, log);
 
-    ASSERT_EQ(log.end, State::MissionComplete) << name << " ended in state " << toInt(log.end);
+    {
+        const int* left = game()->getPlayer()->getGoalCounter(goal);
+        ASSERT_EQ(log.end, State::MissionComplete)
+            << name << " ended in state " << toInt(log.end) << ", goal counter " << (left ? *left : 0);
+    }
     const Player& player = *game()->getPlayer();
     // The goal.
     switch (goal)
@@ -149,6 +153,6 @@ TEST_P(CampaignPilot, WinsTheMissionWithItsGoalMetAndAStar)
 }
 
 // Missions the pilot does not win yet are listed by number after the count (to be taken out as they are won).
-INSTANTIATE_TEST_SUITE_P(Campaign1, CampaignPilot, ::testing::ValuesIn(missionsOf(1, 10, {8})), caseName);
+INSTANTIATE_TEST_SUITE_P(Campaign1, CampaignPilot, ::testing::ValuesIn(missionsOf(1, 10)), caseName);
 INSTANTIATE_TEST_SUITE_P(Campaign2, CampaignPilot, ::testing::ValuesIn(missionsOf(2, 11, {10})), caseName);
 INSTANTIATE_TEST_SUITE_P(Campaign3, CampaignPilot, ::testing::ValuesIn(missionsOf(3, 12, {4, 10})), caseName);

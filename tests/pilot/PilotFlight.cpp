@@ -25,6 +25,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Renderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,11 @@
 #include <unistd.h>
 
 using namespace engine;
+
+namespace engine
+{
+bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height);
+}
 
 void FlightEvents::onEvent(CustomEventType type, int value, float)
 {
@@ -217,6 +223,19 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
 
     PilotPlanner planner(goal);
     const bool trace = std::getenv("HF_PILOT_TRACE") != nullptr;
+    // HF_PILOT_SHOTS=DIR:FROM:TO:EVERY draws every EVERY-th frame of the flight from FROM to TO into DIR.
+    std::string shotDir;
+    int shotFrom = 0, shotTo = -1, shotEvery = 30;
+    if (const char* spec = std::getenv("HF_PILOT_SHOTS"))
+    {
+        std::string text = spec;
+        const size_t colon = text.find(':');
+        shotDir = text.substr(0, colon);
+        if (colon != std::string::npos)
+            std::sscanf(text.c_str() + colon + 1, "%d:%d:%d", &shotFrom, &shotTo, &shotEvery);
+        std::filesystem::create_directories(shotDir);
+    }
+    std::unique_ptr<Renderer> renderer;
     const int limit = static_cast<int>(seconds / kStep);
     int frames = 0;
     int wait = 0;
@@ -263,16 +282,36 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
         }
         const int lost = m_events->log.livesLost;
         m_events->frame.clear();
+        const bool shoot = !shotDir.empty() && frames >= shotFrom && (shotTo < 0 || frames <= shotTo) &&
+                           (frames - shotFrom) % std::max(shotEvery, 1) == 0;
+        if (shoot && !renderer)
+            renderer = std::make_unique<Renderer>();
+        Director::getInstance()->setRenderer(shoot ? renderer.get() : nullptr);
         Director::getInstance()->mainLoop(kStep);
+        Director::getInstance()->setRenderer(nullptr);
+        if (shoot)
+        {
+            char file[64];
+            std::snprintf(file, sizeof file, "/frame_%06d.png", frames);
+            writePngFile(shotDir + file, reinterpret_cast<const uint8_t*>(renderer->pixels()), renderer->width(),
+                         renderer->height());
+        }
         if (trace)
         {
             std::string events;
             for (const std::string& e : m_events->frame)
-                if (e == "18" || e == "19" || e == "20" || e == "21" || e == "10")
+                if (e == "18" || e == "19" || e == "20" || e == "21" || e == "10" || e == "28" || e == "29")
                     events += " " + e;
             if (!events.empty() || frames % 600 == 0)
                 std::printf("pilot trace: frame %d, fuel %.2f, lives %d%s\n", frames, game()->getPlayer()->fuel,
                             game()->getPlayer()->lives, events.c_str());
+        }
+        if (trace)
+        {
+            const std::string missed = planner.missed(layer);
+            if (!missed.empty())
+                std::printf("%s%s", std::getenv("HF_PILOT_TRACE")[0] == '2' ? planner.recent().c_str() : "",
+                            missed.c_str());
         }
         if (trace && m_events->log.livesLost != lost)
         {

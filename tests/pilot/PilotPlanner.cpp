@@ -178,12 +178,31 @@ void PilotPlanner::collectObjects(MapLayerView* layer)
             }
             s.minX = s.maxX = s.at.x;
             const bool moves = !o->isStatic && (o->canMove || o->waiting);
-            if (moves && o->speedX != 0.0f)
+            const bool left = o->movingLeft || (!o->movingRight && o->direction == MapObjectView::kLeft);
+            if (moves && o->speedX != 0.0f && (o->type == MapObjectType::Jet || o->type == MapObjectType::Ufo))
             {
-                const bool left = o->movingLeft || (!o->movingRight && o->direction == MapObjectView::kLeft);
+                // A jet's range bounds its position itself, in its fragment's space.
+                s.wraps = true;
+                s.minX = layer->convertToNodeSpace(parent->convertToWorldSpace(Vec2(o->minX, o->getPositionY()))).x;
+                s.maxX = layer->convertToNodeSpace(parent->convertToWorldSpace(Vec2(o->maxX, o->getPositionY()))).x;
                 s.speedX = left ? -std::fabs(o->speedX) : std::fabs(o->speedX);
                 if (o->waiting)
-                    s.speedX = 0.0f; // parked until the aircraft comes near; its whole patrol is kept clear
+                {
+                    s.wakeDistance = o->waitingDistance;
+                    s.wakeSpeedX = s.speedX;
+                    s.speedX = 0.0f;
+                }
+            }
+            else if (moves && o->speedX != 0.0f)
+            {
+                s.speedX = left ? -std::fabs(o->speedX) : std::fabs(o->speedX);
+                if (o->waiting)
+                {
+                    // Parked until the aircraft comes near; its whole patrol is kept clear.
+                    s.wakeDistance = o->waitingDistance;
+                    s.wakeSpeedX = s.speedX;
+                    s.speedX = 0.0f;
+                }
                 const float startX = s.at.x - o->offsetX;
                 s.minX = startX + std::min(o->minX, 0.0f);
                 s.maxX = startX + std::max(o->maxX, 0.0f);
@@ -197,6 +216,14 @@ float PilotPlanner::predictX(const Seen& s, float t)
 {
     if (s.speedX == 0.0f || s.maxX <= s.minX)
         return s.at.x;
+    if (s.wraps)
+    {
+        const float range = s.maxX - s.minX;
+        float u = std::fmod(s.at.x - s.minX + s.speedX * t, range);
+        if (u < 0)
+            u += range;
+        return s.minX + u;
+    }
     // Bounced between the patrol's bounds.
     const float range = s.maxX - s.minX;
     float u = s.at.x - s.minX + s.speedX * t;
@@ -207,6 +234,58 @@ float PilotPlanner::predictX(const Seen& s, float t)
     return s.minX + (u <= range ? u : period - u);
 }
 
+float PilotPlanner::predictAt(const Seen& s, float t, float scroll, float aircraftY) const
+{
+    if (s.wakeDistance < 0.0f)
+        return predictX(s, t);
+    const float wake = std::max(0.0f, (std::fabs(s.at.y - aircraftY) - s.wakeDistance) / std::max(scroll, 1.0f));
+    if (t <= wake)
+        return s.at.x;
+    Seen woken = s;
+    woken.speedX = s.wakeSpeedX;
+    return predictX(woken, t - wake);
+}
+
+float PilotPlanner::firstContact(const std::vector<float>& lanes, float scroll, float horizon, const Vec2& a,
+                                 bool& clear) const
+{
+    constexpr float kStepTime = 1.0f / 30.0f;
+    constexpr float kFar = 120.0f; // still this far off at the horizon: time enough to choose again
+    float first = horizon;
+    clear = true;
+    for (const Seen& s : m_seen)
+    {
+        if (harmless(s.object) || s.object->type == MapObjectType::Bridge ||
+            s.object->type == MapObjectType::BridgeConst)
+            continue;
+        const float hw = s.halfWidth + m_aircraftHalfWidth + 4.0f;
+        const float hh = s.halfHeight + m_aircraftHalfHeight + 4.0f;
+        if (s.at.y + hh < a.y || s.at.y - hh > a.y + kRows * kCell)
+            continue;
+        bool passed = false;
+        for (float t = 0.0f; t < first; t += kStepTime)
+        {
+            const float dy = s.at.y - scroll * t - a.y;
+            if (dy < -hh)
+            {
+                passed = true;
+                break;
+            }
+            if (dy > hh)
+                continue;
+            const int row = std::clamp(static_cast<int>(scroll * t / kCell), 0, static_cast<int>(lanes.size()) - 1);
+            if (std::fabs(predictAt(s, t, scroll, a.y) - lanes[static_cast<size_t>(row)]) < hw)
+            {
+                first = t;
+                break;
+            }
+        }
+        if (!passed && s.at.y - scroll * horizon - a.y < kFar + hh)
+            clear = false;
+    }
+    return first;
+}
+
 bool PilotPlanner::wantsToShoot(const Seen& s) const
 {
     if (m_goal == MissionTarget::DONT_SHOOT)
@@ -215,6 +294,17 @@ bool PilotPlanner::wantsToShoot(const Seen& s) const
     if (t == MapObjectType::Aircraft)
         return false; // the fuel
     return shotHits(s.object);
+}
+
+float PilotPlanner::shotReach(const Seen& s, float margin) const
+{
+    // A shot meets an object with both whole pictures (a bridge with its own test). Where the object stands
+    // still that is all there is to it; a mover's place is a guess, so it gets its collision box only.
+    const bool still = s.speedX == 0.0f && s.maxX <= s.minX && s.object->type != MapObjectType::Bridge &&
+                       s.object->type != MapObjectType::BridgeConst;
+    if (still)
+        return 0.5f * (s.object->getContentSize().width + m_shotWidth) - 4.0f;
+    return s.halfWidth + m_shotHalfWidth - margin;
 }
 
 const PilotPlanner::Seen* PilotPlanner::firstInLane(float ax, float ay, float scroll, float limit) const
@@ -231,9 +321,9 @@ const PilotPlanner::Seen* PilotPlanner::firstInLane(float ax, float ay, float sc
             // The fuel meets a shot with its whole picture, also while the aircraft is under it: no shot while it
             // is anywhere near the lane.
             const Size size = s.object->getContentSize();
-            const float guard = 0.5f * size.width + m_shotHalfWidth + 30.0f;
+            const float guard = 0.5f * (size.width + m_shotWidth) + 8.0f;
             if (s.at.y + 0.5f * size.height > ay - 10.0f && s.at.y < limit && std::fabs(s.at.x - ax) <= guard &&
-                (!first || s.at.y < first->at.y))
+                (!first || s.at.y - 0.5f * size.height - 8.0f < first->at.y))
                 first = &s;
             continue;
         }
@@ -244,10 +334,17 @@ const PilotPlanner::Seen* PilotPlanner::firstInLane(float ax, float ay, float sc
         if (ay + shotSpeed * t > limit)
             continue; // the shot would leave the screen before it got there
         const float x = predictX(s, t);
-        const float reach = s.halfWidth + m_shotHalfWidth - 2.0f;
-        if (std::fabs(x - ax) > reach || std::fabs(s.at.x - ax) > reach + 40.0f)
+        const float reach = shotReach(s, 2.0f);
+        if (std::fabs(x - ax) > reach || (!s.wraps && std::fabs(s.at.x - ax) > reach + 40.0f))
             continue;
-        if (!first || s.at.y < first->at.y)
+        if (!first)
+            first = &s;
+        else if (first->object->type == MapObjectType::Aircraft)
+        {
+            if (s.at.y < first->at.y - 0.5f * first->object->getContentSize().height - 8.0f)
+                first = &s; // below the fuel: met first
+        }
+        else if (s.at.y < first->at.y)
             first = &s;
     }
     return first;
@@ -270,6 +367,9 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
     if (m_reach == 0.0f)
         m_reach = 0.3f * 32.0f + m_aircraftHalfWidth + kMargin;
 
+    for (ShotView* shot : layer->getShots())
+        if (shot->getContentSize().width > 0.0f)
+            m_shotWidth = shot->getContentSize().width;
     m_fragments.clear();
     m_origins.clear();
     for (MapFragmentView* fragment : map->getFragments())
@@ -369,16 +469,21 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         if (wantsToShoot(s))
         {
             // A lane below it to fire from.
-            const float w = std::max(4.0f, s.halfWidth + m_shotHalfWidth - 6.0f);
+            const float w = std::max(4.0f, shotReach(s, 6.0f));
             const bool goal = (m_goal == MissionTarget::DESTROY_ALL_ENEMIES && s.object->enemy) ||
                               (m_goal == MissionTarget::DESTROY_ALL_RADARS && t == MapObjectType::Radar) ||
                               t == MapObjectType::Bridge || t == MapObjectType::BridgeConst;
-            each(s.at.x - w, s.at.x + w, s.at.y - 380.0f, s.at.y - 90.0f, goal ? -150.0f : -20.0f, true);
+            // A parked one is best shot before it wakes.
+            const float nearest = s.wakeDistance >= 0.0f ? s.wakeDistance + 20.0f : 90.0f;
+            each(s.at.x - w, s.at.x + w, s.at.y - std::max(380.0f, nearest + 200.0f), s.at.y - nearest,
+                 goal ? -150.0f : -20.0f, true);
         }
         if (harmless(s.object))
             continue;
         // Where it stands and, for a mover, where its patrol takes it by the time the aircraft is there.
         each(s.at.x - hw - 4, s.at.x + hw + 4, bottom - 6, top + 6, kRam, false);
+        if (s.wraps)
+            continue; // it sweeps the whole river: the speed is chosen to cross its row between two passes
         if (s.maxX > s.minX)
         {
             const float dt = std::max(0.0f, bottom - a.y) / scroll;
@@ -453,7 +558,8 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
     // The lane steered for is the path's a quarter of a second ahead: the aircraft gets there sideways in that
     // time, whatever the map's speed.
     const int lookRow = std::clamp(static_cast<int>(std::lround(0.25f * scroll / kCell)), 1, kLookRow);
-    for (int i = 1; i <= kLookRow * 4 && i < kRows; ++i)
+    std::vector<float> path(static_cast<size_t>(kRows), a.x); // the lane of every row, for the speed's choice
+    for (int i = 1; i < kRows; ++i)
     {
         int pick = j;
         for (int dj = -laneStep; dj <= laneStep; ++dj)
@@ -470,6 +576,9 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
                 pick = k;
         }
         j = pick;
+        path[static_cast<size_t>(i)] = laneX(j);
+        if (i > kLookRow * 4)
+            continue;
         worst = std::max(worst, at(i, j));
         if (i == lookRow)
             target = j;
@@ -537,15 +646,69 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
             survivorAhead = true;
     if (m_goal == MissionTarget::COLLECT_COINS)
         vy = -0.5f; // slow enough to weave from coin to coin
-    if (refuel || rescue || survivorAhead || worst >= kPath || std::fabs(dx) > 40.0f)
+    // Slowing down before a patrol gives time for the shot; with the refuelling aircraft in the lane there is no
+    // shot, and flying slowly only keeps the aircraft longer in the patrol's way.
+    const bool noShot = first && first->object->type == MapObjectType::Aircraft;
+    if (refuel || rescue || survivorAhead || (worst >= kPath && !noShot) || std::fabs(dx) > 40.0f)
         vy = -1.0f;
+    // The speed: the one wanted unless something that harms the aircraft would meet it on its way; then the
+    // one that meets nothing (or meets it latest). A jet's row is crossed fast between two of its passes.
+    {
+        const float base = layer->getBaseSpeed().y;
+        auto scrollAt = [&](float v)
+        {
+            if (v > 0.0f)
+                return base + 2.0f * v * player->forwardSpeed;
+            if (v == 0.0f)
+                return base;
+            return 0.5f * base + 0.3f * v * player->forwardSpeed;
+        };
+        constexpr float kHorizon = 3.0f;
+
+        bool clear = true;
+        const float wanted = firstContact(path, scrollAt(vy), kHorizon, a, clear);
+        if (wanted < kHorizon || !clear)
+        {
+            float bestScore = -1.0f;
+            float pick = vy;
+            // A faster speed than the path's turns allow runs aground: the path's first second must be flyable.
+            auto flyable = [&](float v)
+            {
+                const float sv = scrollAt(v);
+                const float side = 0.9f * player->horizontalSpeed * kCell / std::max(sv, 1.0f);
+                const int rows = std::min(kRows - 1, static_cast<int>(sv * 1.2f / kCell) + 2);
+                float x = a.x;
+                for (int i = 1; i <= rows; ++i)
+                {
+                    const float want = path[static_cast<size_t>(i)];
+                    x += std::clamp(want - x, -side, side);
+                    if (std::fabs(want - x) > 4.0f && !isFree(layer, Vec2(x, rowY(i))))
+                        return false;
+                }
+                return true;
+            };
+            for (float v : {vy, 1.0f, 0.0f, -1.0f})
+            {
+                if (v > vy && !flyable(v))
+                    continue;
+                bool c = true;
+                const float score = firstContact(path, scrollAt(v), kHorizon, a, c) + (c ? 10.0f : 0.0f);
+                if (score > bestScore + 0.05f)
+                {
+                    bestScore = score;
+                    pick = v;
+                }
+            }
+            vy = pick;
+        }
+    }
     d.steering = Vec2(vx, vy);
     char line[200];
     std::snprintf(line, sizeof line, "  a (%.1f, %.1f) fuel %.2f target %.0f dx %.1f v (%.2f, %.1f) best %.3g worst %.3g own %.3g%s\n",
                   a.x, a.y, player->fuel, targetX, dx, vx, vy, bestAt(0, j0), worst,
                   at(0, std::clamp(static_cast<int>(std::lround((a.x - left) / kCell)), 0, lanes - 1)),
                   d.fire ? " fire" : "");
-    if (m_recent.size() >= 40)
+    if (m_recent.size() >= 240)
         m_recent.erase(m_recent.begin());
     m_recent.emplace_back(line);
     return d;
@@ -586,6 +749,49 @@ std::string PilotPlanner::describe(MapLayerView* layer, Game* game)
                           o->collidable ? "" : " uncollidable", o->objectCollidable ? "" : " noobject");
             text += line;
         }
+    }
+    return text;
+}
+
+std::string PilotPlanner::missed(MapLayerView* layer)
+{
+    PlayerView* aircraft = layer ? layer->getPlayerView() : nullptr;
+    if (!aircraft)
+        return "";
+    std::string text;
+    const Vec2 a = aircraft->getPosition();
+    for (auto it = m_goalsInSight.begin(); it != m_goalsInSight.end();)
+    {
+        const bool seen = std::any_of(m_seen.begin(), m_seen.end(), [&](const Seen& s) { return s.object == it->first; });
+        if (seen)
+        {
+            ++it;
+            continue;
+        }
+        char line[120];
+        std::snprintf(line, sizeof line, "pilot trace: taken: the goal object placed at (%.0f, %.0f) of its fragment\n",
+                      it->second.x, it->second.y);
+        text += line;
+        it = m_goalsInSight.erase(it);
+    }
+    for (const Seen& s : m_seen)
+    {
+        if ((s.object->type == MapObjectType::Survivor || s.object->type == MapObjectType::Radar) &&
+            s.at.y >= a.y - 60.0f)
+            m_goalsInSight[s.object] = s.object->startPosition;
+        const MapObjectType t = s.object->type;
+        const bool goal = t == MapObjectType::Survivor || t == MapObjectType::Radar ||
+                          (m_goal == MissionTarget::DESTROY_ALL_ENEMIES && s.object->enemy);
+        if (!goal || s.at.y > a.y - 60.0f ||
+            std::find(m_missed.begin(), m_missed.end(), s.object) != m_missed.end())
+            continue;
+        m_missed.push_back(s.object);
+        m_goalsInSight.erase(s.object);
+        char line[160];
+        std::snprintf(line, sizeof line, "pilot trace: missed %s %d at (%.0f, %.0f), placed at (%.0f, %.0f) of its fragment\n",
+                      t == MapObjectType::Survivor ? "survivor" : t == MapObjectType::Radar ? "radar" : "enemy", static_cast<int>(t), s.at.x, s.at.y,
+                      s.object->startPosition.x, s.object->startPosition.y);
+        text += line;
     }
     return text;
 }

@@ -40,6 +40,9 @@ public:
     /// For a trace: the aircraft's place, whether the plan held it free of land, and the objects near it.
     std::string describe(MapLayerView* layer, Game* game);
 
+    /// For a trace: goal objects (survivors, radars) the aircraft has passed without taking them, once each.
+    std::string missed(MapLayerView* layer);
+
     /// The decisions of the last frames, oldest first, one line each.
     std::string recent() const;
 
@@ -68,6 +71,9 @@ private:
         float speedX = 0.0f;     // signed, points per second
         float minX = 0.0f;       // its patrol's range in layer space (at == min == max when it stays)
         float maxX = 0.0f;
+        bool wraps = false;      // a jet: leaving one end of its range it comes back at the other
+        float wakeDistance = -1.0f; // parked until the aircraft is this close vertically (< 0: not parked)
+        float wakeSpeedX = 0.0f; // its speed once woken
     };
 
     const Clearance& clearanceOf(MapFragmentView* fragment);
@@ -80,9 +86,20 @@ private:
     bool harmless(const MapObjectView* object) const;
     /// The object's x after `t` seconds of its patrol.
     static float predictX(const Seen& seen, float t);
+    /// The object's x after `t` seconds when the map scrolls at `scroll`: a parked one wakes as the aircraft
+    /// comes near.
+    float predictAt(const Seen& seen, float t, float scroll, float aircraftY) const;
+    /// The first second at which flying at `scroll` along `lanes` (x per plan row) meets an object that harms
+    /// the aircraft; `horizon` when none does. `clear` tells whether every such object ahead was passed or
+    /// is still far off at the horizon.
+    float firstContact(const std::vector<float>& lanes, float scroll, float horizon, const engine::Vec2& a,
+                       bool& clear) const;
     /// The first object a shot fired now would meet, or null.
     const Seen* firstInLane(float ax, float ay, float scroll, float limit) const;
     bool wantsToShoot(const Seen& seen) const;
+    /// How far from `seen` sideways a shot still hits it, less `margin`.
+    /// How far from `seen` sideways a shot still hits it (less `margin` for a mover).
+    float shotReach(const Seen& seen, float margin) const;
 
     MissionTarget m_goal;
     Game* m_game = nullptr;
@@ -90,6 +107,7 @@ private:
     float m_aircraftHalfWidth = 0.0f;
     float m_aircraftHalfHeight = 0.0f;
     float m_shotHalfWidth = 3.0f;
+    float m_shotWidth = 16.0f;    // a shot's picture, updated from the first shot seen
     engine::Vec2 m_aircraftExtra; // the aircraft's picture beyond its collision box, each side
     std::map<const MapFragment*, Clearance> m_clearances;
     std::vector<MapFragmentView*> m_fragments;
@@ -98,4 +116,6 @@ private:
     const MapObjectView* m_aimedAt = nullptr;
     int m_shotsAimed = 0;
     std::vector<std::string> m_recent;
+    std::vector<const MapObjectView*> m_missed;
+    std::map<const MapObjectView*, engine::Vec2> m_goalsInSight; // survivors and radars ahead, by their placing
 };
