@@ -479,23 +479,66 @@ void firCrown(cairo_t* cr, double cx, double cy, double r, const Rgba& color, do
             art::fillLit(cr, c, cy - rr, cy + rr, 1.6);
         else
             art::fillLitNoStroke(cr, c, cy - rr, cy + rr);
-        if (look().snow)
-        {
-            // Snow on the upper side of every tier.
-            cairo_save(cr);
-            cairo_new_path(cr);
-            art::star(cr, x - rr * 0.2 - ring * 0.4, cy - rr * 0.22 - ring * 0.4, rr * 0.7, rr * 0.5, 9, ring * 0.35);
-            art::setColor(cr, art::withAlpha(art::hex(0xf6fbff), ring == 2 ? 0.95 : 0.75));
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
+    }
+    cairo_restore(cr);
+}
+
+void snowyFir(cairo_t* cr, double cx, double cy, double r, const Rgba& color, double sway)
+{
+    cairo_save(cr);
+    // The fir stands up: its shadow falls long across the snow to the lower right, and the foot of the
+    // trunk shows below the crown.
+    cairo_save(cr);
+    cairo_translate(cr, cx + r * 0.75, cy + r * 0.8);
+    cairo_rotate(cr, M_PI / 4);
+    cairo_scale(cr, 1.0, 0.55);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r * 1.1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    art::setColor(cr, art::withAlpha(art::hex(0x4a5f82), 0.7));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - r * 0.15, cy + r * 0.55, r * 0.3, r * 0.6);
+    art::setColor(cr, art::hex(0x6b4526));
+    cairo_fill_preserve(cr);
+    art::setColor(cr, art::hex(0x3e2816));
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+    // The crown: a soft star of boughs with a green rim at the lower right, under a heavy cap of snow that
+    // leaves the boughs' ridges showing as green spokes.
+    const double x = cx + sway, y = cy - r * 0.05;
+    const Rgba green = art::lighter(color, 0.1);
+    cairo_new_path(cr);
+    art::star(cr, x, y, r, r * 0.78, 7, 0.2);
+    art::fillLitNoStroke(cr, green, y - r, y + r);
+    cairo_new_path(cr);
+    art::star(cr, x, y, r, r * 0.78, 7, 0.2);
+    art::setColor(cr, art::darker(color, 0.4));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    art::star(cr, x - r * 0.16, y - r * 0.18, r * 0.72, r * 0.56, 7, 0.2);
+    art::setColor(cr, art::hex(0xfbfdff));
+    cairo_fill(cr);
+    art::setColor(cr, art::withAlpha(green, 0.75));
+    cairo_set_line_width(cr, r * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 7; ++i)
+    {
+        const double angle = 0.2 + i * 2 * M_PI / 7 - M_PI / 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + std::cos(angle) * r * 0.28, y + std::sin(angle) * r * 0.28);
+        cairo_line_to(cr, x + std::cos(angle) * r * 0.72, y + std::sin(angle) * r * 0.72);
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
 }
 
 void lookTree(cairo_t* cr, double cx, double cy, double r, const Rgba& color, double sway)
 {
-    if (look().conifers)
+    if (look().conifers && look().snow)
+        snowyFir(cr, cx, cy, r, color, sway);
+    else if (look().conifers)
         firCrown(cr, cx, cy, r, color, sway);
     else
         treeCrown(cr, cx, cy, r, color, sway);

@@ -73,9 +73,13 @@ void paintRain(cairo_t* cr, double size, int frame, uint64_t seed);
 void boulder(cairo_t* cr, double cx, double cy, double r, uint64_t seed);
 /// A round tree crown seen from above (shadow, crown, light).
 void treeCrown(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
-/// A fir seen from above: a star of drooping boughs in rings, snow on them when the look has snow.
+/// A fir seen from above: a star of drooping boughs in rings.
 void firCrown(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
-/// The look's tree: a round crown, or a fir where the look has conifers.
+/// A fir standing in the snow, seen from above: a soft star of boughs under a heavy cap of snow that leaves a
+/// green rim and green ridges, the foot of its trunk below it and a long shadow across the snow, so that it
+/// reads as a tree and not as a mine.
+void snowyFir(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
+/// The look's tree: a round crown, or a fir where the look has conifers (a snowy one where it has snow).
 void lookTree(cairo_t* cr, double cx, double cy, double r, const art::Rgba& color, double sway = 0.0);
 /// Alpha that fades from 1 in the middle of the tile to 0 at its borders (for features that must not meet
 /// the borders).
