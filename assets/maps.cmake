@@ -1,8 +1,9 @@
 # The map fragments and their tile set, in maps/ of the built tree where the mission files name them
 # ("maps/demo_01.tmx"): hf-tiles draws the tile set of maps/tiles.txt once per look (the valley's
-# maps/tiles.png, the forest's and the north's beside it).
+# maps/tiles.png, the forest's and the north's beside it), each with its texel file (mapped by the game, no decode).
 set(HF_TILESET_IMAGE ${HF_ASSET_DIR}/maps/tiles.png ${HF_ASSET_DIR}/maps/tiles_forest.png
-    ${HF_ASSET_DIR}/maps/tiles_north.png)
+    ${HF_ASSET_DIR}/maps/tiles_north.png ${HF_ASSET_DIR}/maps/tiles.texels ${HF_ASSET_DIR}/maps/tiles_forest.texels
+    ${HF_ASSET_DIR}/maps/tiles_north.texels)
 add_custom_command(OUTPUT ${HF_TILESET_IMAGE}
     COMMAND hf-tiles ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt ${HF_ASSET_DIR}/maps
     DEPENDS hf-tiles ${CMAKE_CURRENT_SOURCE_DIR}/maps/tiles.txt

@@ -191,23 +191,32 @@ void ViewStateLoader::updateProgressBar()
 
 void ViewStateLoader::endLoading()
 {
+    // The end runs in stages, one a tick (a frame apart) behind the full bar, so that no frame carries all of
+    // it: the frame loop and the music, then the demo map (its first draw comes with that frame), then the
+    // screen built ahead, then the gates open 0.1 s later as before.
     m_loadingEnded = true;
     GameController* controller = getController();
-    controller->doStart();
     const bool intro = controller->isIntroOnLaunch();
-    if (intro)
+    switch (m_endStage++)
     {
-        controller->dispatchEvent(CustomEventType::IntroMusic, 0, 0.0f);
-    }
-    else
-    {
-        controller->dispatchEvent(CustomEventType::MainMenuMusic, 0, 0.0f);
+    case 0:
+        controller->doStart();
+        controller->dispatchEvent(intro ? CustomEventType::IntroMusic : CustomEventType::MainMenuMusic, 0, 0.0f);
+        if (intro)
+            ++m_endStage; // no demo map behind the intro
+        scheduleEndStage();
+        return;
+    case 1:
         if (Game* game = controller->getGame())
             game->loadMapBackground();
         if (ViewBackgroundDirector* background = controller->getViewBackgroundDirector())
             background->enterMainMenu();
         if (AdsManager* ads = controller->getAdsManager())
             ads->hideBanner();
+        scheduleEndStage();
+        return;
+    default:
+        break;
     }
 
     // A screen that cannot be built is left to the state manager, which then builds it the usual way.
@@ -226,6 +235,11 @@ void ViewStateLoader::endLoading()
                                                                 else
                                                                     goingToPlay();
                                                             })));
+}
+
+void ViewStateLoader::scheduleEndStage()
+{
+    runAction(Sequence::create(DelayTime::create(kTick), CallFunc::create([this] { endLoading(); })));
 }
 
 void ViewStateLoader::goingToPlay()

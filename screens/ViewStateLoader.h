@@ -16,9 +16,10 @@ class LoadingManager;
 
 /// State 2, shown once per launch after the privacy screen. Opens on the closed gates, registers the GL
 /// programs "shaderBrightness", "shaderGlobe" and "shaderDarkness", runs the loading steps one unit of work
-/// per scheduled tick (0.01 s apart, 0.05 s while a step waits) while the bar fills, then starts the frame
-/// loop, builds the intro or the main menu behind itself (`getNextView`), asks the controller for it and
-/// opens the gates.
+/// per scheduled tick (0.01 s apart, 0.05 s while a step waits) while the bar fills, then, a tick per stage
+/// behind the full bar, starts the frame loop and the music, brings in the demo map (without the intro),
+/// builds the intro or the main menu behind itself (`getNextView`), asks the controller for it and opens the
+/// gates.
 class ViewStateLoader : public ViewState
 {
 public:
@@ -73,6 +74,8 @@ protected:
 
 private:
     void scheduleStep(float delay);
+    /// The next stage of the end a tick later.
+    void scheduleEndStage();
 
     engine::Sprite* m_progressBar = nullptr;
     engine::Sprite* m_progressBarInner = nullptr;
@@ -81,4 +84,5 @@ private:
     engine::Sprite* m_gateRight = nullptr;
     std::unique_ptr<LoadingManager> m_loadingManager;
     bool m_loadingEnded = false;
+    int m_endStage = 0; ///< the stage of the end that runs next
 };

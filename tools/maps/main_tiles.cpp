@@ -1,5 +1,6 @@
 // hf-tiles: draws every id of the tile set definition, once for each of its looks.
-//   hf-tiles <tiles.txt> <out dir>   (writes <out dir>/<image> for every 'look <name> <image>' line)
+//   hf-tiles <tiles.txt> <out dir>   (writes <out dir>/<image> for every 'look <name> <image>' line, and beside
+//   each PNG its texel file, which the game maps in place of decoding the PNG)
 #include "Image.h"
 #include "TileArt.h"
 #include "TileSet.h"
@@ -38,6 +39,14 @@ int main(int argc, char** argv)
         if (!art::writePng(path, image))
         {
             std::fprintf(stderr, "hf-tiles: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        const std::string texels = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0
+                                       ? path.substr(0, path.size() - 4) + ".texels"
+                                       : path + ".texels";
+        if (!art::writeTexels(texels, image))
+        {
+            std::fprintf(stderr, "hf-tiles: cannot write %s\n", texels.c_str());
             return 1;
         }
     }

@@ -70,6 +70,9 @@ public:
     Color4B getPixel(int x, int y) const;
     /// Replaces the texels with straight-alpha RGBA8 pixels of the same size; false when sizes differ.
     bool updateWithRGBA(const uint8_t* rgba, int width, int height);
+    /// As updateWithRGBA for the rectangle (x, y, w, h) of the texture only (`rgba` still holds the whole
+    /// image); the rectangle is clipped to the texture. False when sizes differ.
+    bool updateRegionWithRGBA(const uint8_t* rgba, int width, int height, int x, int y, int w, int h);
 
 private:
     void dropShared();

@@ -1,5 +1,7 @@
 #include "engine/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/Image.h"
 #include "render/Pixel.h"
 
@@ -98,6 +100,23 @@ bool Texture2D::updateWithRGBA(const uint8_t* rgba, int width, int height)
     if (!rgba || width != _width || height != _height || width <= 0)
         return false;
     return initWithRGBA(rgba, width, height, false);
+}
+
+bool Texture2D::updateRegionWithRGBA(const uint8_t* rgba, int width, int height, int x, int y, int w, int h)
+{
+    if (!rgba || width != _width || height != _height || width <= 0)
+        return false;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    uint32_t* texels = getMutablePixels();
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col)
+        {
+            const size_t i = static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
+            const uint8_t* p = rgba + i * 4;
+            texels[i] = render::premultiply(render::pack(p[0], p[1], p[2], p[3]));
+        }
+    return true;
 }
 
 } // namespace engine

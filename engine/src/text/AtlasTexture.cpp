@@ -20,10 +20,10 @@ Texture2D* makeAtlasTexture(const std::vector<uint8_t>& pixels, int side, bool a
     return texture;
 }
 
-void updateAtlasTexture(Texture2D* texture, const std::vector<uint8_t>& pixels, int side)
+void updateAtlasRegion(Texture2D* texture, const std::vector<uint8_t>& pixels, int side, int x, int y, int w, int h)
 {
     if (texture)
-        texture->updateWithRGBA(pixels.data(), side, side);
+        texture->updateRegionWithRGBA(pixels.data(), side, side, x, y, w, h);
 }
 
 void releaseAtlasTexture(Texture2D* texture)

@@ -169,7 +169,14 @@ Texture2D* FontAtlas::getTexture(int page, bool aliased)
             tex->setContentScale(_scale);
     }
     else if (rev != src.revision())
-        text::updateAtlasTexture(tex, src.pixels(), src.side());
+    {
+        // Only the glyphs added since: a label with a new letter costs that letter, not the whole page.
+        for (unsigned n = rev; n < src.revision(); ++n)
+        {
+            const text::GlyphPage::Box& box = src.change(n);
+            text::updateAtlasRegion(tex, src.pixels(), src.side(), box.x, box.y, box.width, box.height);
+        }
+    }
     rev = src.revision();
     return tex;
 }

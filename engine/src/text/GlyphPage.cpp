@@ -38,6 +38,7 @@ bool GlyphPage::add(int width, int height, const uint8_t* coverage, int& x, int&
     _shelfX += width + _padding;
     if (height > _shelfHeight)
         _shelfHeight = height;
+    _changes.push_back({x, y, width, height});
     ++_revision;
     return true;
 }

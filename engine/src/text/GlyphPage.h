@@ -25,9 +25,16 @@ public:
     const std::vector<uint8_t>& pixels() const { return _pixels; }
     /// Counts changes, so a texture made from the page knows when it is stale.
     unsigned revision() const { return _revision; }
+    /// Where change n (revision n to n + 1) wrote: a glyph's box.
+    struct Box
+    {
+        int x, y, width, height;
+    };
+    const Box& change(unsigned n) const { return _changes[n]; }
 
 private:
     std::vector<uint8_t> _pixels;
+    std::vector<Box> _changes; // one per revision
     int _side = 0;
     int _padding = 0;
     int _shelfX = 0;

@@ -359,3 +359,33 @@ TEST_F(LabelTest, DrawnGlyphsStayInsideTheLabel)
 }
 
 } // namespace
+
+TEST_F(LabelTest, AnAtlasTextureTakesTheLettersAddedAfterItWasMade)
+{
+    // The texture is made with the first label's letters; the next labels add theirs to the page, and the
+    // texture takes only those in: it must then hold exactly the page, premultiplied.
+    Label* first = Label::createWithTTF("ab", kFont, 36.0f);
+    FontAtlas* atlas = first->getFontAtlas();
+    Texture2D* texture = first->getLetter(0)->getTexture();
+    ASSERT_TRUE(atlas && texture);
+    Label::createWithTTF("cdefg XYZ", kFont, 36.0f);
+    Label* third = Label::createWithTTF("hijklmn 0123456789", kFont, 36.0f);
+    ASSERT_EQ(third->getLetter(0)->getTexture(), texture); // the same texture, brought up to date
+    ASSERT_EQ(atlas->getPageCount(), 1);
+    const std::vector<uint8_t>& page = *atlas->getPagePixels(0);
+    const int side = atlas->getPageSide();
+    int differing = 0, glyphTexels = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+        {
+            const uint8_t* p = page.data() + (static_cast<size_t>(y) * side + x) * 4;
+            const auto times = [](int c, int a) { return (c * a + 127) / 255; };
+            const Color4B want(static_cast<uint8_t>(times(p[0], p[3])), static_cast<uint8_t>(times(p[1], p[3])),
+                               static_cast<uint8_t>(times(p[2], p[3])), p[3]);
+            const Color4B got = texture->getPixel(x, y);
+            differing += std::abs(got.r - want.r) > 1 || std::abs(got.a - want.a) > 0 ? 1 : 0;
+            glyphTexels += p[3] ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(glyphTexels, 500);
+}
