@@ -16,7 +16,6 @@
 #include "RatingManager.h"
 #include "RewardsManager.h"
 #include "SharingManager.h"
-#include "StorageBase.h"
 #include "StorageConfig.h"
 
 #include "engine/Label.h"
@@ -31,17 +30,6 @@ using namespace engine;
 
 namespace
 {
-
-std::vector<std::string> flowOf(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-    {
-        if (line.rfind("event ", 0) != 0 || line == "event 4" || line == "event 1")
-            kept.push_back(line);
-    }
-    return kept;
-}
 
 struct ButtonCase
 {
@@ -62,11 +50,6 @@ void PrintTo(const ButtonCase& c, std::ostream* os)
 class DialogsButtonTest : public DialogsTest, public ::testing::WithParamInterface<ButtonCase>
 {
 };
-
-std::function<void(GameController*)> pushing(State state)
-{
-    return [state](GameController* c) { c->pushState(state); };
-}
 
 void resumed(GameController* c)
 {
@@ -429,15 +412,7 @@ TEST_F(DialogsTest, TheTutorialQuestionsCheckBoxWritesTheOfferAtOnce)
     if (!box)
         GTEST_SKIP() << "the check box's frames come with the settings rows";
     EXPECT_FALSE(box->isSelected());
-    auto saved = []
-    {
-        struct ConfigFile : StorageBase
-        {
-            ConfigFile() : StorageBase("UserConfig.dat") {}
-        } file;
-        file.load();
-        return file.getBoolForKey("prefTutAct", true);
-    };
+    auto saved = [] { return SettingsFile().getBoolForKey("prefTutAct", true); };
     takeLog();
     tap(box);
     EXPECT_FALSE(m_controller->isTutorialActive());

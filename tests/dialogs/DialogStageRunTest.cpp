@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "GameApp.h"
 #include "GameController.h"
+#include "LaunchTest.h"
 #include "Mission.h"
 #include "Player.h"
 #include "ScreenFactory.h"
@@ -19,20 +20,11 @@
 #include "ViewStateManager.h"
 #include "WalletManager.h"
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 using namespace engine;
 
@@ -59,21 +51,12 @@ private:
     GameController* m_controller;
 };
 
-class StageRunTest : public ::testing::Test
+class StageRunTest : public LaunchTest
 {
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path() / ("hf_dialogs_stage_run_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        const char* assets = std::getenv("HF_ASSETS");
-        ASSERT_NE(assets, nullptr) << "HF_ASSETS names the built asset tree";
-        FileUtils::getInstance()->reset();
-        FileUtils::getInstance()->setWritablePath(m_root.string());
-        FileUtils::getInstance()->setSearchPaths({assets});
-        Director::getInstance()->reset();
-        Director::getInstance()->getOpenGLView()->setFrameSize(480.0f, 800.0f);
+        ASSERT_NO_FATAL_FAILURE(LaunchTest::SetUp());
         // A player who has accepted the privacy notice and switched the intro off.
         std::ofstream(m_root / "UserConfig.dat")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
@@ -82,60 +65,13 @@ protected:
 
     void TearDown() override
     {
-        if (m_app)
-        {
-            if (m_trail)
-                controller()->removeListener(m_trail.get());
-            m_app->applicationWillTerminate();
-            m_app.reset();
-        }
+        if (m_app && m_trail)
+            controller()->removeListener(m_trail.get());
+        LaunchTest::TearDown();
         m_trail.reset();
-        Director::destroyInstance();
-        AutoreleasePool::getInstance().clear();
-        FileUtils::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
     }
 
-    GameController* controller() const { return m_app->getController(); }
     Game* game() const { return controller()->getGame(); }
-
-    void runFor(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-            Director::getInstance()->mainLoop(1.0f / 60.0f);
-    }
-
-    bool runUntil(State state, float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-        {
-            if (controller()->getCurrentState() == state)
-                return true;
-            Director::getInstance()->mainLoop(1.0f / 60.0f);
-        }
-        return controller()->getCurrentState() == state;
-    }
-
-    /// The top layer as a dialog state; null when the top is no dialog state.
-    DialogViewState* topDialogState() const
-    {
-        return dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
-    }
-
-    /// A finger's tap on the top dialog's button `name`; false when the top dialog has no such button.
-    bool tap(const std::string& name)
-    {
-        DialogViewState* state = topDialogState();
-        Node* button = state ? DialogsTest::find(state->getDialogView(), name) : nullptr;
-        if (!button)
-            return false;
-        const Size size = button->getContentSize();
-        const Vec2 at = button->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-        Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
-        Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
-        return true;
-    }
 
     void send(CustomEventType type, int times = 1)
     {
@@ -157,8 +93,6 @@ protected:
         ASSERT_TRUE(game()->isGameRunning());
     }
 
-    std::filesystem::path m_root;
-    std::unique_ptr<GameApp> m_app;
     std::unique_ptr<StateTrail> m_trail;
 };
 
@@ -174,7 +108,7 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     runFor(1.5f);
     if (controller()->getCurrentState() == State::Reward)
     {
-        ASSERT_TRUE(tap(DialogView::kButtonOk));
+        ASSERT_TRUE(tapDialog(DialogView::kButtonOk));
         runFor(0.6f);
     }
     ASSERT_EQ(controller()->getCurrentState(), State::MainMenu);
@@ -196,9 +130,9 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     EXPECT_FLOAT_EQ(game()->getPlayer()->points, 300.0f);
 
     // The back key only clicks; next, tapped, loads the second mission.
-    m_app->getViewStateManager()->handleKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    pressBack();
     EXPECT_EQ(controller()->getCurrentState(), State::MissionComplete);
-    ASSERT_TRUE(tap(DialogView::kButtonNext));
+    ASSERT_TRUE(tapDialog(DialogView::kButtonNext));
     expectStageFlying();
     EXPECT_EQ(game()->getPlayer()->getCurrentMissionId(), 1);
     EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"pop", "change 15", "change 4", "push 23", "pop"}));
@@ -210,7 +144,7 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     send(CustomEventType::PlayerCrashed, 3);
     EXPECT_EQ(m_trail->take(), std::vector<std::string>{"push 22"});
     runFor(0.7f);
-    ASSERT_TRUE(tap(DialogView::kButtonCoins));
+    ASSERT_TRUE(tapDialog(DialogView::kButtonCoins));
     runFor(0.6f);
     EXPECT_EQ(m_trail->take(), std::vector<std::string>{"pop"});
     EXPECT_FLOAT_EQ(wallet->getCoins(), 10.0f);
@@ -223,7 +157,7 @@ TEST_F(StageRunTest, AStageEndsInItsResultDialogWhoseButtonsGoOnToTheNextMission
     runFor(0.6f);
     ASSERT_NE(topDialogState(), nullptr);
     EXPECT_EQ(topDialogState()->getName(), "StateDialogMissionFailed");
-    ASSERT_TRUE(tap(DialogView::kButtonBack));
+    ASSERT_TRUE(tapDialog(DialogView::kButtonBack));
     ASSERT_TRUE(runUntil(State::MainMenu, 10.0f));
     EXPECT_EQ(m_trail->take(), (std::vector<std::string>{"change 14", "change 3"}));
     // The first mission stays won in the store, the second open, and the campaign goes on from the second.

@@ -13,7 +13,6 @@
 #include "RewardsManager.h"
 #include "ScreenFactory.h"
 #include "SharingManager.h"
-#include "StorageBase.h"
 #include "WalletManager.h"
 
 #include "engine/EventDispatcher.h"
@@ -29,24 +28,7 @@ namespace
 /// A second reader of the settings file, beside the store the game holds in memory.
 int savedInteger(const char* key)
 {
-    struct ConfigFile : StorageBase
-    {
-        ConfigFile() : StorageBase("UserConfig.dat") {}
-    } file;
-    file.load();
-    return file.getIntegerForKey(key, -100);
-}
-
-/// The lines of a flow that the tests compare: clicks, "level lost" and the stack's changes.
-std::vector<std::string> flowOf(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-    {
-        if (line.rfind("event ", 0) != 0 || line == "event 4" || line == "event 1")
-            kept.push_back(line);
-    }
-    return kept;
+    return SettingsFile().getIntegerForKey(key, -100);
 }
 
 } // namespace
@@ -167,11 +149,6 @@ void PrintTo(const BackCase& c, std::ostream* os)
 class DialogsBackTest : public DialogsTest, public ::testing::WithParamInterface<BackCase>
 {
 };
-
-std::function<void(GameController*)> pushing(State state)
-{
-    return [state](GameController* c) { c->pushState(state); };
-}
 
 const BackCase kBackCases[] = {
     {"MissionComplete", &DialogsTest::playStage, pushing(State::MissionComplete), {"event 4"}, {4, 20}},

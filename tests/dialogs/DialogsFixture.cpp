@@ -17,6 +17,22 @@
 
 using namespace engine;
 
+std::vector<std::string> flowOf(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+    {
+        if (line.rfind("event ", 0) != 0 || line == "event 4" || line == "event 1")
+            kept.push_back(line);
+    }
+    return kept;
+}
+
+std::function<void(GameController*)> pushing(State state)
+{
+    return [state](GameController* c) { c->pushState(state); };
+}
+
 void FlowLog::onEvent(CustomEventType type, int, float)
 {
     lines.push_back("event " + std::to_string(static_cast<int>(type)));
@@ -153,20 +169,6 @@ DialogView* DialogsTest::topDialog() const
 {
     DialogViewState* state = topDialogState();
     return state ? state->getDialogView() : nullptr;
-}
-
-Node* DialogsTest::find(Node* root, const std::string& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->getName() == name)
-        return root;
-    for (Node* child : root->getChildren())
-    {
-        if (Node* found = find(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 Node* DialogsTest::button(const std::string& name) const

@@ -22,6 +22,11 @@
 class DialogView;
 class DialogViewState;
 
+/// The lines of a flow that the tests compare: clicks, "level lost" and the stack's changes.
+std::vector<std::string> flowOf(const std::vector<std::string>& lines);
+/// A step of a case table that pushes `state`.
+std::function<void(GameController*)> pushing(State state);
+
 /// One line per custom event ("event 4") and per change of the state stack ("change 14", "push 22",
 /// "pop"), in the order they happen. `onClick` runs on every click event, as it is heard.
 class FlowLog : public CustomEventListener, public StateListener
@@ -61,7 +66,7 @@ public: // the case tables of the tests name the screens to set up
     DialogView* topDialog() const;
 
     /// The first node named `name` under `root` (depth first), or null.
-    static engine::Node* find(engine::Node* root, const std::string& name);
+    static engine::Node* find(engine::Node* root, const std::string& name) { return findNamed(root, name); }
     /// The button `name` of the top dialog; fails the test when there is none.
     engine::Node* button(const std::string& name) const;
     /// The back key, pressed and released.

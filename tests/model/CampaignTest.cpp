@@ -8,16 +8,6 @@ namespace
 class CampaignTest : public ModelFixture
 {
 protected:
-    std::unique_ptr<Game> launch()
-    {
-        relaunch();
-        Storage::getInstance()->load();
-        auto game = std::make_unique<Game>();
-        game->preload();
-        game->load();
-        return game;
-    }
-
     // Loads the player's current stage mission and marks it finished with a perfect result.
     static void finishCurrent(Game& g)
     {

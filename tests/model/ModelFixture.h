@@ -2,11 +2,13 @@
 // asset directory (the only search path) for mission files written by the test.
 #pragma once
 
+#include "Game.h"
 #include "StatisticsStorage.h"
 #include "Storage.h"
 #include "StorageConfig.h"
 #include "StorageHighscore.h"
 #include "StoragePlay.h"
+#include "TestStores.h"
 
 #include "engine/FileUtils.h"
 
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -35,7 +38,7 @@ protected:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "data");
         std::filesystem::create_directories(m_root / "assets");
-        destroyStores();
+        freshStores();
         auto* files = engine::FileUtils::getInstance();
         files->reset();
         files->setWritablePath((m_root / "data").string());
@@ -44,23 +47,25 @@ protected:
 
     void TearDown() override
     {
-        destroyStores();
+        freshStores();
         engine::FileUtils::getInstance()->reset();
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }
 
-    static void destroyStores()
-    {
-        StorageConfig::destroyInstance();
-        Storage::destroyInstance();
-        StoragePlay::destroyInstance();
-        StorageHighscore::destroyInstance();
-        StatisticsStorage::destroyInstance();
-    }
-
     /// Forgets the in-memory stores, as a new launch would; the files stay.
-    static void relaunch() { destroyStores(); }
+    static void relaunch() { freshStores(); }
+
+    /// A game as a new launch finds it: the stores forgotten and read again, the game preloaded and loaded.
+    static std::unique_ptr<Game> launch()
+    {
+        relaunch();
+        Storage::getInstance()->load();
+        auto game = std::make_unique<Game>();
+        game->preload();
+        game->load();
+        return game;
+    }
 
     /// Writes a file under the private asset directory (relative asset path).
     void writeAsset(const std::string& path, const std::string& text)

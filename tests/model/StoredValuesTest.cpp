@@ -32,16 +32,6 @@ protected:
         return it == map.end() ? engine::Value() : it->second;
     }
 
-    std::unique_ptr<Game> launch()
-    {
-        relaunch();
-        Storage::getInstance()->load();
-        auto game = std::make_unique<Game>();
-        game->preload();
-        game->load();
-        return game;
-    }
-
     static std::string real(const char* text) { return std::string("<real>") + text + "</real>"; }
     static std::string integer(const char* text) { return std::string("<integer>") + text + "</integer>"; }
 };

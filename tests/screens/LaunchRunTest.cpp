@@ -6,128 +6,36 @@
 #include "DialogViewState.h"
 #include "Game.h"
 #include "GameApp.h"
+#include "LaunchTest.h"
 #include "MissionView.h"
 #include "CampaignView.h"
 #include "Player.h"
 #include "ScreenFactory.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
 #include "ViewStateMainMenu.h"
 #include "WalletManager.h"
 #include "ViewStateIntro.h"
 #include "ViewStateLoader.h"
 #include "ViewStateLoading.h"
-#include "ViewStateManager.h"
 #include "ViewStateOutro.h"
 #include "ViewStatePrivacy.h"
 
-#include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
 #include "engine/ui/Button.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace engine;
 
 namespace
 {
 
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
-
-class LaunchRunTest : public ::testing::Test
+class LaunchRunTest : public LaunchTest
 {
 protected:
-    void SetUp() override
-    {
-        freshStores();
-        m_root = std::filesystem::temp_directory_path() / ("hf_screens_launch_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        const char* assets = std::getenv("HF_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        FileUtils::getInstance()->reset();
-        FileUtils::getInstance()->setWritablePath(m_root.string());
-        FileUtils::getInstance()->setSearchPaths({assets});
-        Director::getInstance()->reset();
-        Director::getInstance()->getOpenGLView()->setFrameSize(480.0f, 800.0f);
-    }
-
     void TearDown() override
     {
-        if (m_app)
-        {
-            m_app->applicationWillTerminate();
-            m_app.reset();
-        }
+        LaunchTest::TearDown();
         m_recorder.reset();
-        Director::destroyInstance();
-        freshStores(); // the next launch is a first one again
-        AutoreleasePool::getInstance().clear();
-        FileUtils::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-
-    GameController* controller() const { return m_app->getController(); }
-    ViewState* current() const { return m_app->getViewStateManager()->getCurrentState(); }
-
-    /// Runs frames until the controller's state is `state` (at most `seconds`); true when it got there.
-    bool runUntil(State state, float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-        {
-            if (controller()->getCurrentState() == state)
-                return true;
-            Director::getInstance()->mainLoop(1.0f / 60.0f);
-        }
-        return controller()->getCurrentState() == state;
-    }
-
-    /// A touch that begins and ends on the centre of `node`.
-    static void tapCentreOf(Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const Size size = node->getContentSize();
-        const Vec2 at = node->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-        Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
-        Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
-    }
-
-    /// The first node named `name` under `root`, depth first.
-    static Node* findNamed(Node* root, const std::string& name)
-    {
-        if (!root)
-            return nullptr;
-        for (Node* child : root->getChildren())
-        {
-            if (child->getName() == name)
-                return child;
-            if (Node* found = findNamed(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    void runFor(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-            Director::getInstance()->mainLoop(1.0f / 60.0f);
     }
 
     /// From the current loading screen to its target: the screen shown there is the one it built ahead.
@@ -142,19 +50,6 @@ protected:
         runFor(1.0f);
     }
 
-    /// Taps the button `name` of the dialog on top; false when there is none such.
-    bool tapDialog(const std::string& name)
-    {
-        auto* dialog = dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
-        Node* button = dialog ? findNamed(dialog->getDialogView(), name) : nullptr;
-        if (!button)
-            return false;
-        tapCentreOf(button);
-        return true;
-    }
-
-    void pressBack() { m_app->getViewStateManager()->handleKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr); }
-
     /// The privacy notice accepted by a tap on its button.
     void acceptPrivacy()
     {
@@ -162,12 +57,10 @@ protected:
         ASSERT_NE(privacy, nullptr);
         runFor(3.6f);
         ASSERT_NE(privacy->getDialog(), nullptr);
-        tapCentreOf(privacy->getDialog()->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON));
+        tap(privacy->getDialog()->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON));
         ASSERT_EQ(controller()->getCurrentState(), State::Loader);
     }
 
-    std::filesystem::path m_root;
-    std::unique_ptr<GameApp> m_app;
     std::unique_ptr<Recorder> m_recorder;
 };
 
@@ -186,11 +79,7 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     runFor(3.6f);
     ASSERT_NE(privacy->getDialog(), nullptr);
     Node* accept = privacy->getDialog()->getChildByName(ViewStatePrivacy::ACCEPT_BUTTON);
-    ASSERT_NE(accept, nullptr);
-    const Size size = accept->getContentSize();
-    const Vec2 at = accept->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
-    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+    tap(accept);
     ASSERT_EQ(controller()->getCurrentState(), State::Loader);
     auto* loader = dynamic_cast<ViewStateLoader*>(current());
     ASSERT_NE(loader, nullptr);
@@ -206,7 +95,7 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     ASSERT_EQ(intro->getStep(), 1);
     for (int i = 0; i < 10; ++i)
     {
-        tapCentreOf(intro->getChildByName(ViewStateStory::NEXT_BUTTON));
+        tap(intro->getChildByName(ViewStateStory::NEXT_BUTTON));
         runFor(0.1f);
     }
     EXPECT_EQ(controller()->getCurrentState(), State::LoadingMainMenu);
@@ -228,7 +117,7 @@ TEST_F(LaunchRunTest, PrivacyLoaderMenuAndALoadingScreenThereAndBack)
     auto* finished = dynamic_cast<DialogViewState*>(current());
     ASSERT_NE(finished, nullptr);
     ASSERT_NE(finished->getDialogView(), nullptr);
-    tapCentreOf(findNamed(finished->getDialogView(), DialogView::kButtonNext));
+    tap(findNamed(finished->getDialogView(), DialogView::kButtonNext));
     expectLoadingLeadsTo(State::Outro);
     auto* outro = dynamic_cast<ViewStateOutro*>(current());
     ASSERT_NE(outro, nullptr);
@@ -269,15 +158,15 @@ TEST_F(LaunchRunTest, FreshInstallTakesTheRewardOnceAndFliesAMissionThroughTheTu
     auto* menu = dynamic_cast<ViewStateMainMenu*>(current());
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isFocused());
-    tapCentreOf(menu->getButtonCampaign());
+    tap(menu->getButtonCampaign());
     runFor(1.0f);
     ASSERT_EQ(menu->getCurrentScreen(), ViewStateMainMenu::ScreenType::Campaigns);
     ASSERT_FALSE(menu->getCampaignViews().empty());
-    tapCentreOf(menu->getCampaignViews().front());
+    tap(menu->getCampaignViews().front());
     runFor(1.0f);
     ASSERT_EQ(menu->getCurrentScreen(), ViewStateMainMenu::ScreenType::Missions);
     ASSERT_FALSE(menu->getMissionViews().empty());
-    tapCentreOf(menu->getMissionViews().front());
+    tap(menu->getMissionViews().front());
     ASSERT_EQ(controller()->getCurrentState(), State::TutorialQuestion);
     runFor(1.0f);
     // No tutorial now: the mission itself, through its loading screen.

@@ -111,11 +111,5 @@ void ScreensTest::writeSettings(std::initializer_list<std::pair<const char*, boo
 
 bool ScreensTest::savedSetting(const char* key, bool defaultValue)
 {
-    // A second reader of the settings file, beside the store the game holds in memory.
-    struct ConfigFile : StorageBase
-    {
-        ConfigFile() : StorageBase("UserConfig.dat") {}
-    } file;
-    file.load();
-    return file.getBoolForKey(key, defaultValue);
+    return SettingsFile().getBoolForKey(key, defaultValue);
 }

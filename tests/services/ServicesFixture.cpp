@@ -2,28 +2,10 @@
 
 #include "AudioManager.h"
 #include "Misc.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
+#include "TestStores.h"
 #include "engine/FileUtils.h"
 
 #include <filesystem>
-
-namespace
-{
-
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
-
-} // namespace
 
 void ServicesTest::SetUp()
 {

@@ -1,11 +1,6 @@
 #include "HeadlessTest.h"
 
 #include "GameController.h"
-#include "StatisticsStorage.h"
-#include "Storage.h"
-#include "StorageConfig.h"
-#include "StorageHighscore.h"
-#include "StoragePlay.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
@@ -19,42 +14,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
 using namespace engine;
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "hf-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()))
-    {
-        m_path = pattern;
-    }
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
-void TempFolder::write(const std::string& name, const std::string& text) const
-{
-    const fs::path file = m_path / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-void freshStores()
-{
-    StorageConfig::destroyInstance();
-    Storage::destroyInstance();
-    StoragePlay::destroyInstance();
-    StorageHighscore::destroyInstance();
-    StatisticsStorage::destroyInstance();
-}
 
 void runFrames(int n)
 {
@@ -81,6 +42,26 @@ void tapAt(const Vec2& at, int id)
     EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     events->dispatchTouchBegan(id, at);
     events->dispatchTouchEnded(id, at);
+}
+
+Node* findNamed(Node* root, const std::string& name)
+{
+    if (!root)
+    {
+        return nullptr;
+    }
+    if (root->getName() == name)
+    {
+        return root;
+    }
+    for (Node* child : root->getChildren())
+    {
+        if (Node* found = findNamed(child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void loadGameModel(GameController& controller)

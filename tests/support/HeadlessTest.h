@@ -1,6 +1,8 @@
-// What the engine-backed tests share: a temporary folder, fresh stores, the frame loop and touches of the
-// headless director, and a fixture that runs a headless engine at the design size with the built assets.
+// What the engine-backed tests share: the frame loop and touches of the headless director, and a fixture that
+// runs a headless engine at the design size with the built assets over fresh stores in a temporary folder.
 #pragma once
+
+#include "TestStores.h"
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -11,25 +13,6 @@
 #include <string>
 
 class GameController;
-
-/// A fresh temporary folder, removed with the object.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-    /// Writes `text` into the file `name` of the folder (sub-folders are made).
-    void write(const std::string& name, const std::string& text) const;
-
-private:
-    std::filesystem::path m_path;
-};
-
-/// Every store singleton dropped: the next reader of each loads it from the writable folder afresh.
-void freshStores();
 
 /// One frame of the headless run, in seconds.
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -42,6 +25,8 @@ int framesCovering(float seconds);
 engine::Vec2 centreOf(const engine::Node* node);
 /// A touch that begins and ends at `at` (world points).
 void tapAt(const engine::Vec2& at, int id = 1);
+/// The first node named `name` among `root` and the nodes under it, depth first; null when there is none.
+engine::Node* findNamed(engine::Node* root, const std::string& name);
 
 /// The game model loaded as the staged loading leaves it after the settings: stores, game, audio, skins,
 /// language, the others and the game data.
@@ -65,7 +50,12 @@ protected:
     void run(float seconds) { runFrames(framesCovering(seconds)); }
     static engine::Vec2 centreOf(const engine::Node* node) { return ::centreOf(node); }
     void tapAt(const engine::Vec2& at, int id = 1) { ::tapAt(at, id); }
-    void tap(const engine::Node* node) { ::tapAt(::centreOf(node)); }
+    /// A touch that begins and ends on the centre of `node`; fails the test when there is no node.
+    void tap(const engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        ::tapAt(::centreOf(node));
+    }
 
     TempFolder m_folder;
     const std::filesystem::path& m_root = m_folder.path();

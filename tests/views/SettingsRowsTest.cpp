@@ -15,7 +15,6 @@
 #include "SettingsItemStatisticsView.h"
 #include "SettingsItemTutorialView.h"
 #include "Game.h"
-#include "StorageBase.h"
 #include "ViewKit.h"
 
 #include "platform/GameServices.h"
@@ -26,17 +25,6 @@
 
 using namespace engine;
 using platform::GameServices;
-
-namespace
-{
-
-/// A second reader of the settings file, beside the store the game holds in memory.
-struct ConfigFile : StorageBase
-{
-    ConfigFile() : StorageBase("UserConfig.dat") { load(); }
-};
-
-} // namespace
 
 class SettingsRowsTest : public ViewsTest
 {
@@ -144,8 +132,8 @@ TEST_F(SettingsRowsTest, ShowingTheSettingsFiresNothing)
     EXPECT_TRUE(intro->getCheckBox()->isSelected());
     EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.337f) << "the shown 33 does not come back as the volume";
     EXPECT_EQ(m_events.count(4), 0);
-    EXPECT_FALSE(ConfigFile().getBoolForKey("prefTutAct", true)) << "the file keeps what was saved";
-    EXPECT_FALSE(ConfigFile().getBoolForKey("prefIntroOnLaunch", true));
+    EXPECT_FALSE(SettingsFile().getBoolForKey("prefTutAct", true)) << "the file keeps what was saved";
+    EXPECT_FALSE(SettingsFile().getBoolForKey("prefIntroOnLaunch", true));
 
     m_controller->setTutorialActive(false);
     tutorial->refresh();
@@ -183,14 +171,14 @@ TEST_F(SettingsRowsTest, DraggingAVolumeSetsItAtOnceAndWritesTheFileOnRelease)
     auto* music = add(SettingsItemMusicView::create(m_controller.get(), 400));
     drag(music->getSlider(), 0.0f, false);
     EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.0f) << "the mixer hears it while the ball moves";
-    EXPECT_FLOAT_EQ(ConfigFile().getFloatForKey("prefMusicVolume", -1), 0.5f) << "not written yet";
+    EXPECT_FLOAT_EQ(SettingsFile().getFloatForKey("prefMusicVolume", -1), 0.5f) << "not written yet";
     m_director->getEventDispatcher()->dispatchTouchEnded(3, music->getSlider()->convertToWorldSpace(Vec2(0, 5)));
-    EXPECT_FLOAT_EQ(ConfigFile().getFloatForKey("prefMusicVolume", -1), 0.0f);
+    EXPECT_FLOAT_EQ(SettingsFile().getFloatForKey("prefMusicVolume", -1), 0.0f);
 
     auto* sound = add(SettingsItemSoundView::create(m_controller.get(), 400), 250.0f);
     drag(sound->getSlider(), 100.0f);
     EXPECT_FLOAT_EQ(audio()->getSoundVolume(), 1.0f);
-    EXPECT_FLOAT_EQ(ConfigFile().getFloatForKey("prefSoundVolume", -1), 1.0f);
+    EXPECT_FLOAT_EQ(SettingsFile().getFloatForKey("prefSoundVolume", -1), 1.0f);
     EXPECT_EQ(m_events.count(4), 0) << "sliders do not click";
 }
 
@@ -202,8 +190,8 @@ TEST_F(SettingsRowsTest, TiltSlidersReachTheController)
     drag(power->getSlider(), 80.0f);
     EXPECT_NEAR(m_controller->getDeviceSensitivity(), 0.3f, 0.011f);
     EXPECT_NEAR(m_controller->getDevicePower(), 0.8f, 0.011f);
-    EXPECT_FLOAT_EQ(ConfigFile().getFloatForKey("prefDevSens", -1), m_controller->getDeviceSensitivity());
-    EXPECT_FLOAT_EQ(ConfigFile().getFloatForKey("prefDevPow", -1), m_controller->getDevicePower());
+    EXPECT_FLOAT_EQ(SettingsFile().getFloatForKey("prefDevSens", -1), m_controller->getDeviceSensitivity());
+    EXPECT_FLOAT_EQ(SettingsFile().getFloatForKey("prefDevPow", -1), m_controller->getDevicePower());
 }
 
 TEST_F(SettingsRowsTest, SlidersUnderADialogLeaveTheSettingAlone)
@@ -229,7 +217,7 @@ TEST_F(SettingsRowsTest, ControlsIconsSwitchTheSteering)
 
     tap(row->getTouchIcon());
     EXPECT_EQ(m_controller->getCurrentControls(), ControlsType::Touch);
-    EXPECT_EQ(ConfigFile().getIntegerForKey("prefControlsType", -1), 0);
+    EXPECT_EQ(SettingsFile().getIntegerForKey("prefControlsType", -1), 0);
     EXPECT_EQ(m_events.count(4), 1);
     EXPECT_TRUE(shows(row->getTouchIcon(), "gfx/menu/control_touch_on.png"));
     EXPECT_TRUE(shows(row->getDeviceIcon(), "gfx/menu/control_device_off.png"));
@@ -245,7 +233,7 @@ TEST_F(SettingsRowsTest, ControlsIconsSwitchTheSteering)
 
     tap(row->getDeviceIcon());
     EXPECT_EQ(m_controller->getCurrentControls(), ControlsType::Tilt);
-    EXPECT_EQ(ConfigFile().getIntegerForKey("prefControlsType", -1), 1);
+    EXPECT_EQ(SettingsFile().getIntegerForKey("prefControlsType", -1), 1);
     EXPECT_EQ(m_events.count(4), 2);
 }
 
@@ -304,8 +292,8 @@ TEST_F(SettingsRowsTest, TutorialAndIntroBoxes)
     tap(intro->getCheckBox());
     EXPECT_FALSE(m_controller->isTutorialActive());
     EXPECT_TRUE(m_controller->isIntroOnLaunch());
-    EXPECT_FALSE(ConfigFile().getBoolForKey("prefTutAct", true));
-    EXPECT_TRUE(ConfigFile().getBoolForKey("prefIntroOnLaunch", false));
+    EXPECT_FALSE(SettingsFile().getBoolForKey("prefTutAct", true));
+    EXPECT_TRUE(SettingsFile().getBoolForKey("prefIntroOnLaunch", false));
     EXPECT_EQ(m_events.count(4), 2);
 
     screen->lostFocus();
@@ -394,7 +382,7 @@ TEST_F(GameServicesRowTest, SigningInLocksTheBoxUntilTheAnswer)
     EXPECT_FALSE(locked());
     EXPECT_TRUE(row->getCheckBox()->isSelected());
     EXPECT_EQ(title(), text("IDS_SETTINGS_GPS_GOOGLEPLAY"));
-    EXPECT_TRUE(ConfigFile().getBoolForKey("prefPlayAct", false));
+    EXPECT_TRUE(SettingsFile().getBoolForKey("prefPlayAct", false));
 
     tap(row->getCheckBox());
     EXPECT_TRUE(locked());
@@ -402,7 +390,7 @@ TEST_F(GameServicesRowTest, SigningInLocksTheBoxUntilTheAnswer)
     EXPECT_FALSE(locked());
     EXPECT_FALSE(row->getCheckBox()->isSelected());
     EXPECT_EQ(title(), text("IDS_SETTINGS_GPS_GOOGLEPLAY_OUT"));
-    EXPECT_FALSE(ConfigFile().getBoolForKey("prefPlayAct", true));
+    EXPECT_FALSE(SettingsFile().getBoolForKey("prefPlayAct", true));
     EXPECT_EQ(plugin->getCalls(), (std::vector<std::string>{"signIn ui", "signOut"}));
 }
 
