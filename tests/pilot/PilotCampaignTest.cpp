@@ -154,5 +154,5 @@ TEST_P(CampaignPilot, WinsTheMissionWithItsGoalMetAndAStar)
 
 // Missions the pilot does not win yet are listed by number after the count (to be taken out as they are won).
 INSTANTIATE_TEST_SUITE_P(Campaign1, CampaignPilot, ::testing::ValuesIn(missionsOf(1, 10)), caseName);
-INSTANTIATE_TEST_SUITE_P(Campaign2, CampaignPilot, ::testing::ValuesIn(missionsOf(2, 11, {10})), caseName);
+INSTANTIATE_TEST_SUITE_P(Campaign2, CampaignPilot, ::testing::ValuesIn(missionsOf(2, 11)), caseName);
 INSTANTIATE_TEST_SUITE_P(Campaign3, CampaignPilot, ::testing::ValuesIn(missionsOf(3, 12, {4})), caseName);

@@ -667,7 +667,9 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
 
         bool clear = true;
         const float wanted = firstContact(path, scrollAt(vy), kHorizon, a, clear);
-        if (wanted < kHorizon || !clear)
+        // While it rescues for the goal (or lines up for it) it holds its speed until a meeting is close.
+        const bool holding = (rescue || survivorAhead) && m_goal == MissionTarget::RESCUE_ALL_SURVIVORS;
+        if (holding ? wanted < 0.8f : (wanted < kHorizon || !clear))
         {
             float bestScore = -1.0f;
             float pick = vy;
