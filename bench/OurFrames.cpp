@@ -134,6 +134,7 @@ OurPlay::OurPlay(const PlayFrame& frame, bool cachedMap) : _frame(frame), _cache
 
     _rain = DrawNode::create(1.0f);
     _snow = Node::create();
+    _snow->setBatchedDrawing(true); // as the game's snow view draws its flakes
     for (const SpriteInstance& s : frame.snow)
         _snow->addChild(spriteOf(flake.get(), Cell{0, 0, 16, 16}, s));
     _text = Node::create();

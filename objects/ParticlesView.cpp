@@ -8,6 +8,7 @@ ParticlesView::ParticlesView(int requested, int maxCount, float spreadX, float s
     : count(std::clamp(requested, 0, maxCount)), spreadX(spreadX), spreadY(spreadY),
       m_particles(static_cast<size_t>(count)), m_image(image)
 {
+    setBatchedDrawing(true); // its particles are many small sprites of one image: drawn together
 }
 
 ParticlesView::~ParticlesView()

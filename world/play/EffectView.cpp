@@ -35,7 +35,10 @@ EffectView* EffectView::create()
 
 bool EffectView::init()
 {
-    return Node::init();
+    if (!Node::init())
+        return false;
+    setBatchedDrawing(true); // many small flakes or drops: drawn together
+    return true;
 }
 
 void EffectView::appendParticles(int n)

@@ -179,6 +179,10 @@ public:
     // --- Visibility and colour -----------------------------------------------------------------------------
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
+    /// Draws the quads of this node and its subtree together (Renderer::beginBatch): for a node of many small
+    /// sprites (particles, snow flakes). The pixels and their order stay those of a plain visit.
+    void setBatchedDrawing(bool batched) { _batchedDrawing = batched; }
+    bool isBatchedDrawing() const { return _batchedDrawing; }
     /// Own opacity 0..255; the displayed opacity also carries the parent's when cascading.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _realOpacity; }
@@ -322,6 +326,7 @@ protected:
     bool _contentSizeDirty = true;
 
     bool _visible = true;
+    bool _batchedDrawing = false;
     uint8_t _realOpacity = 255;
     uint8_t _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE;

@@ -100,8 +100,18 @@ public:
     Color4B pixelAt(int x, int y) const;
 
     // --- Drawing ---------------------------------------------------------------------------------------------
-    /// Draws a textured quad; `transform` maps its node space to target pixels.
+    /// Draws a textured quad; `transform` maps its node space to target pixels. Between beginBatch and endBatch
+    /// the quad is kept and drawn with the others at the end (or before any other drawing call).
     void drawQuad(const TexturedQuad& quad, const AffineTransform& transform);
+    /// Draws `count` quads in order, quad k through transforms[k]: the pixels of as many drawQuad calls, with
+    /// the setup that neighbours of one texture, texel rectangle, program and blending share done once (many
+    /// small quads: particles, snow flakes).
+    void drawQuads(const TexturedQuad* quads, const AffineTransform* transforms, size_t count);
+    /// From here to the matching endBatch (they nest), drawQuad calls are collected and drawn as one drawQuads.
+    /// Any other call that draws, or changes the target, the clip or the colour mask, draws what was collected
+    /// first, so the order of everything drawn stays.
+    void beginBatch();
+    void endBatch();
     /// Draws `count / 3` triangles (each three vertices in a row) with colours interpolated over each.
     /// The fragment colour is the vertex colour as given (straight alpha); `blend` combines it with the target
     /// (ALPHA_NON_PREMULTIPLIED is normal blending).
@@ -180,6 +190,8 @@ private:
                 const render::ColorFill* color, size_t uniformCount);
     // Draws what was recorded for the current target.
     void flush();
+    // Draws the quads collected since beginBatch.
+    void flushBatch();
 
     std::vector<uint32_t> _pixels;
     int _width = 0;
@@ -191,6 +203,12 @@ private:
     RenderStats _stats;
     std::unique_ptr<render::Scratch> _scratch;
     std::unique_ptr<render::Recording> _recording;
+    // Quads collected between beginBatch and endBatch (their storage is kept from frame to frame).
+    std::vector<TexturedQuad> _batchQuads;
+    std::vector<AffineTransform> _batchTransforms;
+    std::vector<TexturedQuad> _batchDrawn; // the collected quads while they are drawn
+    std::vector<AffineTransform> _batchDrawnTransforms;
+    int _batchDepth = 0;
 };
 
 } // namespace engine

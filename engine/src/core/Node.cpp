@@ -1,4 +1,5 @@
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -623,6 +624,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     uint32_t flags = processParentFlags(parentFlags);
     AffineTransform transform = parentTransform * getNodeToParentTransform();
     sortChildrenIfNeeded();
+    if (_batchedDrawing)
+        renderer.beginBatch();
 
     // Index walk with a reference on each child: a draw or visit that changes the tree cannot free what we use.
     size_t i = 0;
@@ -639,6 +642,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         RefPtr<Node> child(_children[i]);
         child->visit(renderer, transform, flags);
     }
+    if (_batchedDrawing)
+        renderer.endBatch();
 }
 
 void Node::draw(Renderer&, const AffineTransform&, uint32_t) {}

@@ -139,6 +139,9 @@ void Renderer::resetTargets()
 void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
 {
     _recording->used = 0;
+    _batchQuads.clear();
+    _batchTransforms.clear();
+    _batchDepth = 0;
     _width = std::max(widthPx, 0);
     _height = std::max(heightPx, 0);
     _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
@@ -151,6 +154,8 @@ void Renderer::beginFrame(int widthPx, int heightPx, Color4B clear)
 
 void Renderer::endFrame()
 {
+    flushBatch();
+    _batchDepth = 0;
     while (_targetCount > 1)
         popTarget();
     flush();
@@ -206,71 +211,135 @@ render::PixelRect rowsOf(const Rect& r, int width, int height, bool bottomUp)
 
 void Renderer::drawQuad(const TexturedQuad& quad, const AffineTransform& transform)
 {
-    const Texture2D* tex = quad.texture;
-    if (!tex || tex->getPixelsWide() <= 0 || tex->getPixelsHigh() <= 0 || quad.local.size.width == 0 ||
-        quad.local.size.height == 0)
-        return;
-    Target& t = target();
-    Affine full = Affine::of(toRows(t)) * Affine::of(transform);
-    const Rect& l = quad.local;
-    double lx[4] = {l.getMinX(), l.getMaxX(), l.getMaxX(), l.getMinX()};
-    double ly[4] = {l.getMinY(), l.getMinY(), l.getMaxY(), l.getMaxY()};
-    double xs[4], ys[4];
-    for (int i = 0; i < 4; ++i)
-        full.apply(lx[i], ly[i], xs[i], ys[i]);
-    render::Polygon poly;
-    if (!poly.setup(xs, ys, 4))
-        return;
-    render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
-    if (clip.empty() || !overlaps(poly, clip))
+    if (_batchDepth > 0)
     {
-        ++_stats.culled;
+        _batchQuads.push_back(quad);
+        _batchTransforms.push_back(transform);
         return;
     }
-    Affine inverse;
-    if (!full.invert(inverse))
-        return;
-    Affine texel = Affine::of(quad.localToTexel) * inverse;
+    drawQuads(&quad, &transform, 1);
+}
 
+void Renderer::beginBatch()
+{
+    ++_batchDepth;
+}
+
+void Renderer::endBatch()
+{
+    if (_batchDepth > 0 && --_batchDepth == 0)
+        flushBatch();
+}
+
+void Renderer::flushBatch()
+{
+    if (_batchQuads.empty())
+        return;
+    // Drawn from the second pair of lists, so that drawQuads finds nothing left to flush; both pairs keep their
+    // storage.
+    _batchQuads.swap(_batchDrawn);
+    _batchTransforms.swap(_batchDrawnTransforms);
+    drawQuads(_batchDrawn.data(), _batchDrawnTransforms.data(), _batchDrawn.size());
+    _batchDrawn.clear();
+    _batchDrawnTransforms.clear();
+}
+
+namespace
+{
+
+// Whether two quads share everything but their placement and colour: the texture fill set up for one serves
+// the other.
+bool sameSetup(const TexturedQuad& a, const TexturedQuad& b)
+{
+    return a.texture == b.texture && a.program == b.program && a.blend == b.blend &&
+           a.texels.origin.x == b.texels.origin.x && a.texels.origin.y == b.texels.origin.y &&
+           a.texels.size.width == b.texels.size.width && a.texels.size.height == b.texels.size.height;
+}
+
+} // namespace
+
+void Renderer::drawQuads(const TexturedQuad* quads, const AffineTransform* transforms, size_t count)
+{
+    flushBatch();
+    Target& t = target();
+    const render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
+    const Affine rows = Affine::of(toRows(t));
     render::TextureFill fill;
-    fill.texels = tex->getPixels();
-    fill.texWidth = tex->getPixelsWide();
-    fill.texHeight = tex->getPixelsHigh();
-    Rect r = quad.texels;
-    if (r.size.width <= 0 || r.size.height <= 0)
-        r = Rect(0, 0, static_cast<float>(fill.texWidth), static_cast<float>(fill.texHeight));
-    fill.clampX0 = texelWithin(std::floor(r.getMinX()), 0, fill.texWidth - 1);
-    fill.clampY0 = texelWithin(std::floor(r.getMinY()), 0, fill.texHeight - 1);
-    fill.clampX1 = texelWithin(std::ceil(r.getMaxX()) - 1.0, fill.clampX0, fill.texWidth - 1);
-    fill.clampY1 = texelWithin(std::ceil(r.getMaxY()) - 1.0, fill.clampY0, fill.texHeight - 1);
-    fill.smooth = tex->isAntialiased();
-    fill.ux = texel.a;
-    fill.uy = texel.c;
-    fill.u0 = texel.tx;
-    fill.vx = texel.b;
-    fill.vy = texel.d;
-    fill.v0 = texel.ty;
-    fill.color = render::pack(quad.color);
-    fill.texture = tex;
-    if (quad.program)
+    const TexturedQuad* setUp = nullptr; // the quad whose texture, texels, program and blending `fill` holds
+    size_t uniformCount = 0;
+    for (size_t k = 0; k < count; ++k)
     {
-        const GLProgram* program = quad.program->getGLProgram();
-        if (program && !program->isDefault())
+        const TexturedQuad& quad = quads[k];
+        const Texture2D* tex = quad.texture;
+        if (!tex || tex->getPixelsWide() <= 0 || tex->getPixelsHigh() <= 0 || quad.local.size.width == 0 ||
+            quad.local.size.height == 0)
+            continue;
+        Affine full = rows * Affine::of(transforms[k]);
+        const Rect& l = quad.local;
+        double lx[4] = {l.getMinX(), l.getMaxX(), l.getMaxX(), l.getMinX()};
+        double ly[4] = {l.getMinY(), l.getMinY(), l.getMaxY(), l.getMaxY()};
+        double xs[4], ys[4];
+        for (int i = 0; i < 4; ++i)
+            full.apply(lx[i], ly[i], xs[i], ys[i]);
+        render::Polygon poly;
+        if (!poly.setup(xs, ys, 4))
+            continue;
+        if (clip.empty() || !overlaps(poly, clip))
         {
-            fill.colorFunction = program->getColorFunction();
-            if (program->getFragmentFunction())
-                fill.fragmentFunction = &program->getFragmentFunction();
-            fill.uniforms = quad.program->getUniformData();
+            ++_stats.culled;
+            continue;
         }
+        Affine inverse;
+        if (!full.invert(inverse))
+            continue;
+        Affine texel = Affine::of(quad.localToTexel) * inverse;
+
+        if (!setUp || !sameSetup(*setUp, quad))
+        {
+            fill = render::TextureFill();
+            fill.texels = tex->getPixels();
+            fill.texWidth = tex->getPixelsWide();
+            fill.texHeight = tex->getPixelsHigh();
+            Rect r = quad.texels;
+            if (r.size.width <= 0 || r.size.height <= 0)
+                r = Rect(0, 0, static_cast<float>(fill.texWidth), static_cast<float>(fill.texHeight));
+            fill.clampX0 = texelWithin(std::floor(r.getMinX()), 0, fill.texWidth - 1);
+            fill.clampY0 = texelWithin(std::floor(r.getMinY()), 0, fill.texHeight - 1);
+            fill.clampX1 = texelWithin(std::ceil(r.getMaxX()) - 1.0, fill.clampX0, fill.texWidth - 1);
+            fill.clampY1 = texelWithin(std::ceil(r.getMaxY()) - 1.0, fill.clampY0, fill.texHeight - 1);
+            fill.smooth = tex->isAntialiased();
+            fill.texture = tex;
+            if (quad.program)
+            {
+                const GLProgram* program = quad.program->getGLProgram();
+                if (program && !program->isDefault())
+                {
+                    fill.colorFunction = program->getColorFunction();
+                    if (program->getFragmentFunction())
+                        fill.fragmentFunction = &program->getFragmentFunction();
+                    fill.uniforms = quad.program->getUniformData();
+                }
+            }
+            uniformCount = fill.uniforms ? quad.program->getUniformCount() : 0;
+            fill.blend = render::BlendSetup::make(quad.blend, _colorMask);
+            noteBlend(fill.blend);
+            setUp = &quad;
+        }
+        fill.ux = texel.a;
+        fill.uy = texel.c;
+        fill.u0 = texel.tx;
+        fill.vx = texel.b;
+        fill.vy = texel.d;
+        fill.v0 = texel.ty;
+        fill.color = render::pack(quad.color);
+        ++_stats.quads;
+        submit(clip, poly, &fill, nullptr, uniformCount);
     }
-    fill.blend = render::BlendSetup::make(quad.blend, _colorMask);
-    noteBlend(fill.blend);
-    ++_stats.quads;
-    submit(clip, poly, &fill, nullptr, fill.uniforms ? quad.program->getUniformCount() : 0);
 }
 
 void Renderer::drawTriangles(const ColorVertex* v, size_t count, const AffineTransform& transform, BlendFunc blend)
 {
+    flushBatch();
     Target& t = target();
     render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
     if (clip.empty())
@@ -359,6 +428,7 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4B color, const Af
 
 void Renderer::fillUniformPolygon(const double* xs, const double* ys, int count, Color4B color, BlendFunc blend)
 {
+    flushBatch();
     Target& t = target();
     render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
     render::Polygon poly;
@@ -377,6 +447,7 @@ void Renderer::fillUniformPolygon(const double* xs, const double* ys, int count,
 
 void Renderer::clearTarget(Color4B premultiplied)
 {
+    flushBatch();
     Target& t = target();
     render::PixelRect clip = rowsOf(t.clips.back(), t.width, t.height, t.bottomUp);
     uint32_t c = render::pack(premultiplied);
@@ -418,6 +489,7 @@ bool Renderer::isVisible(const Rect& local, const AffineTransform& transform) co
 
 void Renderer::pushClipRect(const Rect& rect)
 {
+    flushBatch();
     Target& t = target();
     const Rect& cur = t.clips.back();
     float x0 = std::max(cur.getMinX(), rect.getMinX()), y0 = std::max(cur.getMinY(), rect.getMinY());
@@ -427,6 +499,7 @@ void Renderer::pushClipRect(const Rect& rect)
 
 void Renderer::popClipRect()
 {
+    flushBatch();
     Target& t = target();
     if (t.clips.size() > 1)
         t.clips.pop_back();
@@ -444,6 +517,7 @@ Rect Renderer::getClipRect() const
 
 void Renderer::pushTarget(Texture2D* texture)
 {
+    flushBatch();
     flush();
     if (texture)
         enterTarget(texture, texture->getMutablePixels(), texture->getPixelsWide(), texture->getPixelsHigh(), true);
@@ -453,6 +527,7 @@ void Renderer::pushTarget(Texture2D* texture)
 
 void Renderer::popTarget()
 {
+    flushBatch();
     if (_targetCount > 1)
     {
         flush();
@@ -540,6 +615,7 @@ void Renderer::noteBlend(const render::BlendSetup& blend)
 
 void Renderer::setColorMask(bool r, bool g, bool b, bool a)
 {
+    flushBatch();
     _colorMask = (r ? 0xFFu : 0u) | (g ? 0xFF00u : 0u) | (b ? 0xFF0000u : 0u) | (a ? 0xFF000000u : 0u);
 }
 

@@ -184,10 +184,13 @@ namespace
 {
 
 // A busy frame: rotated, scaled, tinted and additive sprites, colour triangles, lines, clips, a render texture
-// drawn into and shown, a cleared strip.
-void drawBusyFrame(Renderer& r, int w, int h, Texture2D* sheet, Texture2D* target)
+// drawn into and shown, a cleared strip. `batched`: the whole frame between beginBatch and endBatch, with a
+// nested batch inside.
+void drawBusyFrame(Renderer& r, int w, int h, Texture2D* sheet, Texture2D* target, bool batched = false)
 {
     r.beginFrame(w, h, Color4B{10, 20, 30, 255});
+    if (batched)
+        r.beginBatch();
     std::mt19937 rnd(5);
     auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(rnd() % 10000) / 10000.0f; };
     for (int i = 0; i < 300; ++i)
@@ -209,6 +212,10 @@ void drawBusyFrame(Renderer& r, int w, int h, Texture2D* sheet, Texture2D* targe
         if (i % 10 == 0)
             r.drawLine({uniform(0, float(w)), 0}, {uniform(0, float(w)), float(h)}, 1.5f, Color4B{255, 255, 255, 90},
                        AffineTransform::identity(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        if (batched && i == 120)
+            r.beginBatch();
+        if (batched && i == 180)
+            r.endBatch();
     }
     r.pushTarget(target);
     r.clearTarget(Color4B{0, 0, 40, 255});
@@ -222,6 +229,8 @@ void drawBusyFrame(Renderer& r, int w, int h, Texture2D* sheet, Texture2D* targe
     r.pushClipRect(Rect(0, float(h) / 2, float(w), 40));
     r.clearTarget(Color4B{0, 80, 0, 255});
     r.popClipRect();
+    if (batched)
+        r.endBatch();
     r.endFrame();
 }
 
@@ -250,5 +259,24 @@ TEST(KernelsTest, DrawingInBandsGivesTheSamePixelsAsDrawingAtOnce)
     long differ = 0;
     for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i)
         differ += atOnce.pixels()[i] != inBands.pixels()[i];
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(KernelsTest, BatchedQuadsGiveThePixelsAndOrderOfQuadsDrawnOneByOne)
+{
+    const int w = 300, h = 260;
+    auto sheet = rendertest::texture(64, 16, [](int x, int y) {
+        return Color4B{uint8_t(x * 4), uint8_t(y * 16), uint8_t(255 - x * 4), uint8_t((x * 7 + y * 13) % 256)};
+    }, true);
+    auto target = makeRef<Texture2D>();
+    ASSERT_TRUE(target->initEmpty(120, 40));
+    Renderer single, batched;
+    drawBusyFrame(single, w, h, sheet.get(), target.get());
+    drawBusyFrame(batched, w, h, sheet.get(), target.get(), true);
+    EXPECT_EQ(single.getStats().quads, batched.getStats().quads);
+    EXPECT_EQ(single.getStats().pixels, batched.getStats().pixels);
+    long differ = 0;
+    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i)
+        differ += single.pixels()[i] != batched.pixels()[i];
     EXPECT_EQ(differ, 0);
 }
