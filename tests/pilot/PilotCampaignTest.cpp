@@ -36,12 +36,11 @@ std::string caseName(const ::testing::TestParamInfo<MissionCase>& info)
     return "Campaign" + std::to_string(info.param.campaign) + "Mission" + std::to_string(info.param.mission + 1);
 }
 
-std::vector<MissionCase> missionsOf(int campaign, int count, std::vector<int> notYet = {})
+std::vector<MissionCase> missionsOf(int campaign, int count)
 {
     std::vector<MissionCase> cases;
     for (int m = 0; m < count; ++m)
-        if (std::find(notYet.begin(), notYet.end(), m + 1) == notYet.end())
-            cases.push_back({campaign, m});
+        cases.push_back({campaign, m});
     return cases;
 }
 
@@ -152,7 +151,7 @@ TEST_P(CampaignPilot, WinsTheMissionWithItsGoalMetAndAStar)
     }
 }
 
-// Missions the pilot does not win yet are listed by number after the count (to be taken out as they are won).
+// Every mission of the three campaigns.
 INSTANTIATE_TEST_SUITE_P(Campaign1, CampaignPilot, ::testing::ValuesIn(missionsOf(1, 10)), caseName);
 INSTANTIATE_TEST_SUITE_P(Campaign2, CampaignPilot, ::testing::ValuesIn(missionsOf(2, 11)), caseName);
-INSTANTIATE_TEST_SUITE_P(Campaign3, CampaignPilot, ::testing::ValuesIn(missionsOf(3, 12, {4})), caseName);
+INSTANTIATE_TEST_SUITE_P(Campaign3, CampaignPilot, ::testing::ValuesIn(missionsOf(3, 12)), caseName);

@@ -42,7 +42,15 @@ bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int h
 void FlightEvents::onEvent(CustomEventType type, int value, float)
 {
     if (type != CustomEventType::EngineSound)
-        frame.push_back(std::to_string(static_cast<int>(type)) + (value ? ":" + std::to_string(value) : ""));
+    {
+        std::string text = std::to_string(static_cast<int>(type));
+        if (value)
+        {
+            text += ':';
+            text += std::to_string(value);
+        }
+        frame.push_back(text);
+    }
     switch (type)
     {
     case CustomEventType::LifeLost:

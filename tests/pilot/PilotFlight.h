@@ -1,5 +1,10 @@
 // The test pilot's seat: the real launch (application, screens, dialogs, loading screens) on a headless engine, a
 // level started as the menus start it, and the planner flying it through a steering device of the play screen.
+//
+// To see why a flight goes wrong: HF_PILOT_TRACE=1 prints fuel, refuelling, rescues, every lost life with the
+// planner's last decisions, and the survivors, radars (and, in a hunt, enemies) passed by; HF_PILOT_TRACE=2 adds
+// the decisions before each of those; HF_PILOT_SHOTS=DIR:FROM:TO:EVERY draws every EVERY-th frame of the flight
+// from FROM to TO into DIR; HF_PILOT_DUMP=N prints the planner's view at its N-th decision.
 #pragma once
 
 #include "CustomEventListener.h"

@@ -475,8 +475,31 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
                               t == MapObjectType::Bridge || t == MapObjectType::BridgeConst;
             // A parked one is best shot before it wakes.
             const float nearest = s.wakeDistance >= 0.0f ? s.wakeDistance + 20.0f : 90.0f;
-            each(s.at.x - w, s.at.x + w, s.at.y - std::max(380.0f, nearest + 200.0f), s.at.y - nearest,
-                 goal ? -150.0f : -20.0f, true);
+            // A radar of a radar hunt is worth a detour past a patrol: the speed's choice keeps the aircraft
+            // clear of the patrol itself.
+            const float y0 = s.at.y - std::max(380.0f, nearest + 200.0f);
+            const float y1 = s.at.y - nearest;
+            float worth = goal ? -150.0f : -20.0f;
+            if (m_goal == MissionTarget::DESTROY_ALL_RADARS && t == MapObjectType::Radar)
+            {
+                // Each radar is worth the same whatever the width of water below it, so a way past two radars
+                // beats lingering below one: its worth is shared out over the rows it can be shot from.
+                int rows = 0;
+                for (int i = 0; i < kRows; ++i)
+                {
+                    const float y = rowY(i);
+                    if (y < y0 || y > y1)
+                        continue;
+                    for (int k = 0; k < lanes; ++k)
+                        if (std::fabs(laneX(k) - s.at.x) <= w && at(i, k) < kClosed)
+                        {
+                            ++rows;
+                            break;
+                        }
+                }
+                worth = rows > 0 ? -300000.0f / static_cast<float>(rows) : 0.0f;
+            }
+            each(s.at.x - w, s.at.x + w, y0, y1, worth, true);
         }
         if (harmless(s.object))
             continue;
@@ -529,6 +552,30 @@ PilotPlanner::Decision PilotPlanner::decide(MapLayerView* layer, Game* game)
         }
     }
 
+    // HF_PILOT_DUMP=N prints what the planner sees at its N-th decision and its cells, two rows in one line:
+    // # land, R ram, p a patrol's path, $ worth a detour, - something to take.
+    ++m_decisions;
+    if (const char* dump = std::getenv("HF_PILOT_DUMP"))
+    {
+        if (m_decisions == std::atoi(dump))
+        {
+            for (const Seen& s : m_seen)
+                std::printf("dump seen type %d at (%.0f, %.0f) half %.0fx%.0f speed %.0f range %.0f..%.0f%s\n",
+                            static_cast<int>(s.object->type), s.at.x, s.at.y, s.halfWidth, s.halfHeight, s.speedX,
+                            s.minX, s.maxX, s.object->waiting ? " waiting" : "");
+            std::printf("dump aircraft (%.0f, %.0f)\n", a.x, a.y);
+            for (int i = kRows - 1; i >= 0; i -= 2)
+            {
+                std::string line;
+                for (int k = 0; k < lanes; ++k)
+                {
+                    const float c = at(i, k);
+                    line += c >= kClosed ? '#' : c >= kRam ? 'R' : c >= kPath ? 'p' : c < -1000 ? '$' : c < 0 ? '-' : '.';
+                }
+                std::printf("dump %3d y %6.1f %s\n", i, rowY(i), line.c_str());
+            }
+        }
+    }
     // The cheapest way from the top row down to the aircraft.
     std::vector<float> best(cost);
     auto bestAt = [&](int i, int j) -> float& { return best[static_cast<size_t>(i * lanes + j)]; };

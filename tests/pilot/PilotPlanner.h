@@ -115,6 +115,7 @@ private:
     std::vector<Seen> m_seen;
     const MapObjectView* m_aimedAt = nullptr;
     int m_shotsAimed = 0;
+    int m_decisions = 0;
     std::vector<std::string> m_recent;
     std::vector<const MapObjectView*> m_missed;
     std::map<const MapObjectView*, engine::Vec2> m_goalsInSight; // survivors and radars ahead, by their placing
