@@ -234,6 +234,15 @@ void drawBusyFrame(Renderer& r, int w, int h, Texture2D* sheet, Texture2D* targe
     r.endFrame();
 }
 
+// The pixels in which two frames of one size differ.
+long differingPixels(const Renderer& a, const Renderer& b)
+{
+    long differ = 0;
+    for (size_t i = 0; i < static_cast<size_t>(a.width()) * a.height(); ++i)
+        differ += a.pixels()[i] != b.pixels()[i];
+    return differ;
+}
+
 } // namespace
 
 TEST(KernelsTest, DrawingInBandsGivesTheSamePixelsAsDrawingAtOnce)
@@ -256,10 +265,7 @@ TEST(KernelsTest, DrawingInBandsGivesTheSamePixelsAsDrawingAtOnce)
     Renderer::setThreadCount(before);
     EXPECT_EQ(atOnce.getStats().pixels, inBands.getStats().pixels);
     EXPECT_EQ(atOnce.getStats().quads, inBands.getStats().quads);
-    long differ = 0;
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i)
-        differ += atOnce.pixels()[i] != inBands.pixels()[i];
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(atOnce, inBands), 0);
 }
 
 TEST(KernelsTest, BatchedQuadsGiveThePixelsAndOrderOfQuadsDrawnOneByOne)
@@ -275,8 +281,5 @@ TEST(KernelsTest, BatchedQuadsGiveThePixelsAndOrderOfQuadsDrawnOneByOne)
     drawBusyFrame(batched, w, h, sheet.get(), target.get(), true);
     EXPECT_EQ(single.getStats().quads, batched.getStats().quads);
     EXPECT_EQ(single.getStats().pixels, batched.getStats().pixels);
-    long differ = 0;
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i)
-        differ += single.pixels()[i] != batched.pixels()[i];
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(single, batched), 0);
 }
