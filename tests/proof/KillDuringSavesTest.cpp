@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 
 extern char** environ;
@@ -49,6 +52,31 @@ pid_t startGame(const fs::path& data, const fs::path& script, long frames, const
     const int rc = posix_spawn(&pid, HF_PROGRAM, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : 0;
+}
+
+/// Waits until the game starts writing a store in `data` (a temporary of the atomic writer appears or grows)
+/// or `timeout` has passed. Returns whether a write was seen.
+bool waitForSave(int watch, std::chrono::duration<double> timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    alignas(inotify_event) char buffer[4096];
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{watch, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; n > 0 && at < n;)
+        {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (e->len > 0 && std::string(e->name).find(".tmp-") != std::string::npos)
+                return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
 }
 
 /// A player's input without looking: taps anywhere, back presses, keys and trips to the background. The
@@ -166,14 +194,28 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root / "log.txt");
         ASSERT_TRUE(proof::checkDataDirectory(data.string(), true).empty());
     }
-    double secondsPerFrame = std::max(1e-5, (took[2] - took[1]) / static_cast<double>(kLong - kShort));
-    double launchSeconds = std::max(0.0, took[1] - static_cast<double>(kShort) * secondsPerFrame);
+    const double learntPerFrame = std::max(1e-5, (took[2] - took[1]) / static_cast<double>(kLong - kShort));
+    const double learntLaunch = std::max(0.0, took[1] - static_cast<double>(kShort) * learntPerFrame);
+    double secondsPerFrame = learntPerFrame, launchSeconds = learntLaunch;
 
     Progress progress;
     EXPECT_TRUE(progress.check(proof::readStores(data.string())).empty());
     ASSERT_EQ(progress.fixed.count("UserConfig.dat/prefPrAct"), 1u) << "the privacy notice was not accepted";
 
-    int kills = 0, midWrite = 0, finished = 3, launches = 3, replaced = 0;
+    // A watch on the data directory lets a third of the kills strike as a save begins, a few microseconds to
+    // a few milliseconds into the write (random instants alone seldom meet a write of a few kilobytes).
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MODIFY), 0);
+    auto drain = [&]
+    {
+        char buffer[4096];
+        while (::read(watch, buffer, sizeof buffer) > 0)
+        {
+        }
+    };
+
+    int kills = 0, midWrite = 0, finished = 3, launches = 3, replaced = 0, atSave = 0;
     while (kills < HF_PROOF_KILLS && launches < 10 * HF_PROOF_KILLS)
     {
         const long frames = framesOf(rng);
@@ -185,13 +227,26 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
         // Anywhere from the launch to just past the run's own end; a quarter of the kills aim at that end, where
         // the final save is written.
         const double planned = launchSeconds + secondsPerFrame * static_cast<double>(frames);
-        const bool aimAtEnd = std::uniform_int_distribution<int>(0, 3)(rng) == 0;
+        const int aim = std::uniform_int_distribution<int>(0, 11)(rng);
+        const bool aimAtEnd = aim < 3, aimAtSave = aim >= 8;
         const auto delay = std::chrono::duration<double>(
             std::uniform_real_distribution<double>(aimAtEnd ? 0.8 * planned : 0, 1.05 * planned)(rng));
+        const auto intoTheWrite = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng));
+        drain();
         pid = startGame(data, root / "script.txt", frames, root / "log.txt");
         ASSERT_NE(pid, 0);
         ++launches;
-        std::this_thread::sleep_for(delay);
+        if (aimAtSave)
+        {
+            // The run's last save comes at its end, which a busy machine may put well past the plan.
+            if (waitForSave(watch, std::chrono::duration<double>(3.0 * planned + 2.0)))
+            {
+                ++atSave;
+                std::this_thread::sleep_for(intoTheWrite);
+            }
+        }
+        else
+            std::this_thread::sleep_for(delay);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -200,9 +255,10 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
         else
         {
             // It ended before the kill: the machine runs faster than learnt (or was busier when it learnt).
+            // The plan shortens, never below half of what was learnt, so that kills still reach the saves.
             ++finished;
-            secondsPerFrame *= 0.85;
-            launchSeconds *= 0.85;
+            secondsPerFrame = std::max(0.5 * learntPerFrame, 0.9 * secondsPerFrame);
+            launchSeconds = std::max(0.5 * learntLaunch, 0.9 * launchSeconds);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << "launch " << launches << " failed:\n" << readFile(root / "log.txt");
         }
@@ -221,6 +277,7 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
         const auto broken = progress.check(proof::readStores(data.string()));
         ASSERT_TRUE(broken.empty()) << "launch " << launches << ": " << broken[0];
     }
+    ::close(watch);
     // A last launch that runs to its end: it clears what the kills left and saves whole.
     std::ofstream(root / "script.txt", std::ios::trunc) << blindScript(rng, kShort, false);
     pid = startGame(data, root / "script.txt", kShort, root / "log.txt");
@@ -232,9 +289,9 @@ TEST(KillDuringSaves, EveryStoreStaysOldOrNewAndProgressStaysThroughKillsAtRando
     EXPECT_GE(kills, HF_PROOF_KILLS);
     const double launchesCounted = progress.atLeast["UserConfig.dat/rLC"];
     std::printf("kills during saves: %d launches on one data directory, %d killed at random instants (%d of them "
-                "while a save was being written), %d ran to their end; stores replaced by whole new files %d times; "
+                "while a save was being written, %d aimed at a save as it began), %d ran to their end; stores replaced by whole new files %d times; "
                 "launches counted on disk: %.0f; %zu progress figures held throughout\n",
-                launches + 1, kills, midWrite, finished + 1, replaced, launchesCounted,
+                launches + 1, kills, midWrite, atSave, finished + 1, replaced, launchesCounted,
                 progress.atLeast.size() + progress.fixed.size());
     // Under the sanitizers the launches are too short to get past the loader, which is when a launch counts.
     if (HF_PROOF_SLOWDOWN == 1)
