@@ -20,6 +20,8 @@
 #include "ViewStatePlayStage.h"
 #include "ViewStatePlayTutorial.h"
 
+#include "HeadlessTest.h"
+
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -172,35 +174,13 @@ void PilotFlight::runFor(float seconds)
         Director::getInstance()->mainLoop(kStep);
 }
 
-namespace
-{
-
-Node* find(Node* root, const std::string& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->getName() == name)
-        return root;
-    for (Node* child : root->getChildren())
-    {
-        if (Node* found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 bool PilotFlight::tap(const std::string& name)
 {
     auto* dialog = dynamic_cast<DialogViewState*>(m_app->getViewStateManager()->getCurrentView());
-    Node* button = dialog ? find(dialog->getDialogView(), name) : nullptr;
+    Node* button = dialog ? findNamed(dialog->getDialogView(), name) : nullptr;
     if (!button)
         return false;
-    const Size size = button->getContentSize();
-    const Vec2 at = button->convertToWorldSpace(Vec2(0.5f * size.width, 0.5f * size.height));
-    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(1, at);
-    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(1, at);
+    tapAt(centreOf(button));
     return true;
 }
 
