@@ -1,5 +1,7 @@
 #include "OurFrames.h"
 
+#include "NightShade.h"
+
 #include "engine/AutoreleasePool.h"
 #include "engine/GLProgram.h"
 #include "engine/TMXLayer.h"
@@ -95,7 +97,7 @@ OurPlay::OurPlay(const PlayFrame& frame, bool cachedMap) : _frame(frame), _cache
     _map = RenderTexture::create(kWidth, kHeight);
     _mapRoot = Node::create();
     _mapRoot->setPosition(0, frame.scrollY);
-    _darkness = GLProgramState::create(programs::createDarkness());
+    _darkness = GLProgramState::create(NightShade::getProgram()); // the game's own darkening
     _darkness->setUniformFloat("f_value", frame.darkValue);
     _darkness->setUniformFloat("f_light", frame.light);
     if (cachedMap)

@@ -214,9 +214,9 @@ FlightLog PilotFlight::fly(State play, MissionTarget goal, float seconds)
     // HF_PILOT_SHOTS=DIR:FROM:TO:EVERY draws every EVERY-th frame of the flight from FROM to TO into DIR.
     std::string shotDir;
     int shotFrom = 0, shotTo = -1, shotEvery = 30;
-    if (const char* spec = std::getenv("HF_PILOT_SHOTS"))
+    if (const char* wanted = std::getenv("HF_PILOT_SHOTS"))
     {
-        std::string text = spec;
+        std::string text = wanted;
         const size_t colon = text.find(':');
         shotDir = text.substr(0, colon);
         if (colon != std::string::npos)

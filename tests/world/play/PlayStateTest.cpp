@@ -92,6 +92,26 @@ protected:
         return runUntil([&] { return view->isReady(); }, 60 * 4);
     }
     void press(ViewStatePlay* play) { play->onPress(nullptr); }
+    /// A stage entered with its briefing closed, the aircraft flown in and the screen focused; null (with the
+    /// failure added) when a step does not come.
+    ViewStatePlayStage* briefedStage()
+    {
+        if (!enter(State::PlayStage))
+            return nullptr;
+        auto* play = screen<ViewStatePlayStage>();
+        if (!runUntil([&] { return top() == toInt(State::MissionInfo); }, 60 * 3))
+        {
+            ADD_FAILURE() << "no briefing";
+            return nullptr;
+        }
+        controller->doDialogCancel();
+        if (!ready(play->getGameView()) || !runUntil([&] { return play->isFocused(); }, 60))
+        {
+            ADD_FAILURE() << "the aircraft did not fly in or the screen took no focus";
+            return nullptr;
+        }
+        return play;
+    }
 };
 
 TEST_F(PlayStateTest, AStageStartsOnTheFirstPressFollowsThePlayerAndPauses)
@@ -179,12 +199,8 @@ TEST_F(PlayStateTest, RunningOutOfFuelCrashes)
 
 TEST_F(PlayStateTest, TheMapsEndFinishesTheLevel)
 {
-    ASSERT_TRUE(enter(State::PlayStage));
-    auto* play = screen<ViewStatePlayStage>();
-    ASSERT_TRUE(runUntil([&] { return top() == toInt(State::MissionInfo); }, 60 * 3));
-    controller->doDialogCancel();
-    ASSERT_TRUE(ready(play->getGameView()));
-    ASSERT_TRUE(runUntil([&] { return play->isFocused(); }, 60));
+    ViewStatePlayStage* play = briefedStage();
+    ASSERT_NE(play, nullptr);
     press(play);
     ASSERT_TRUE(game()->isGameRunning());
     controller->setGodMode(true);
@@ -401,12 +417,8 @@ namespace
 // controller lays the mission's result over the screen when it has left the map.
 TEST_F(PlayStateTest, AStageIsPlayedFromItsLoadingToItsResult)
 {
-    ASSERT_TRUE(enter(State::PlayStage));
-    auto* play = screen<ViewStatePlayStage>();
-    ASSERT_TRUE(runUntil([&] { return top() == toInt(State::MissionInfo); }, 60 * 3));
-    controller->doDialogCancel();
-    ASSERT_TRUE(ready(play->getGameView()));
-    ASSERT_TRUE(runUntil([&] { return play->isFocused(); }, 60));
+    ViewStatePlayStage* play = briefedStage();
+    ASSERT_NE(play, nullptr);
     controller->setGodMode(true);
     press(play);
     ASSERT_TRUE(game()->isGameRunning());
